@@ -1,0 +1,37 @@
+#pragma once
+// One frame of the game, in this order:
+//   sample input and dispatch UI clicks; Awake, then Start, for what is new;
+//   as many fixed steps as the scaled time allows (FixedUpdate, then the
+//   physics step and its contact callbacks); Update; routines; LateUpdate;
+//   end-of-frame removals and a pending scene load.
+// The platform then renders and runs the OnGUI pass (RunGUI).
+//
+// Every behaviour callback runs guarded: an exception is logged with the
+// object's name and the frame goes on.
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class Behaviour;
+
+class Engine {
+public:
+    static void Step(float realDeltaSeconds);
+    static void RunGUI();
+    // Back to a blank engine: no objects, no scenes loaded, time and input reset.
+    static void Reset();
+
+    // Runs `callback`, logging what it throws as "<hook> of '<object>'".
+    static void Guard(Behaviour& behaviour, const char* hook, const std::function<void()>& callback);
+
+private:
+    static void AwakeAndStart();
+    static void FixedSteps();
+    template <class Hook>
+    static void ForEachRunning(const char* hookName, Hook hook);
+
+    inline static double accumulator_ = 0.0;
+};
+
+}  // namespace engine

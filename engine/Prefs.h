@@ -1,0 +1,34 @@
+#pragma once
+// Persistent string preferences, saved as a small JSON file in the user's
+// data folder. Every write replaces the file atomically (a temporary file,
+// then a rename), so a crash never leaves half a file behind. A file that
+// cannot be read or parsed reads as an empty store, with one log line.
+#include <map>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class Prefs {
+public:
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    static void SetString(const std::string& key, const std::string& value);
+    static bool HasKey(const std::string& key);
+    static void DeleteAll();
+    static const std::map<std::string, std::string>& All();
+
+    // The folder the platform names; the file is <folder>/prefs.json.
+    static void SetFolder(const std::string& folder);
+    // $XDG_DATA_HOME/starhop, or ~/.local/share/starhop.
+    static std::string DefaultFolder();
+    static std::string FilePath();
+
+private:
+    static void EnsureLoaded();
+    static void Save();
+
+    inline static std::string folder_;
+    inline static std::optional<std::map<std::string, std::string>> values_;
+};
+
+}  // namespace engine

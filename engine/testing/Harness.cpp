@@ -1,0 +1,108 @@
+#include "engine/testing/Harness.h"
+
+#include <chrono>
+#include <filesystem>
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/Screen.h"
+#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTree.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+Harness::Harness(int width, int height, std::uint64_t seed) {
+    Engine::Reset();
+    Log::Clear();
+    Log::SetEcho(false);
+    Random::InitState(seed);
+    Screen::width = width;
+    Screen::height = height;
+    static int counter = 0;
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    prefsFolder_ = (fs::temp_directory_path() /
+                    ("starhop-test-" + std::to_string(stamp) + "-" + std::to_string(++counter)))
+                       .string();
+    Prefs::SetFolder(prefsFolder_);
+}
+
+Harness::~Harness() {
+    Engine::Reset();
+    std::error_code ec;
+    fs::remove_all(prefsFolder_, ec);
+    Log::SetEcho(true);
+}
+
+void Harness::Step(int frames, float frameTime) {
+    for (int k = 0; k < frames; ++k) {
+        Engine::Step(frameTime);
+        Engine::RunGUI();
+    }
+}
+
+void Harness::StepSeconds(float seconds, float frameTime) {
+    for (double passed = 0.0; passed + 1e-9 < seconds; passed += frameTime) Step(1, frameTime);
+}
+
+void Harness::Press(Vector2 p) { Input::QueuePointer(Input::PointerAction::Down, p); }
+void Harness::Move(Vector2 p) { Input::QueuePointer(Input::PointerAction::Move, p); }
+void Harness::Release(Vector2 p) { Input::QueuePointer(Input::PointerAction::Up, p); }
+
+void Harness::Tap(Vector2 p) {
+    Press(p);
+    Step();
+    Release(p);
+    Step();
+}
+
+std::optional<Vector2> Harness::ScreenPointOf(const GameObject& object) {
+    if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
+        if (!IsShownOnUi(object)) return std::nullopt;
+        return rect->ScreenRect().center();
+    }
+    const Vector3 world = object.transform().position();
+    for (Camera* camera : Camera::allEnabled()) {
+        const Vector3 screen = camera->WorldToScreenPoint(world);
+        if (screen.z > camera->nearClipPlane && screen.z < camera->farClipPlane &&
+            camera->pixelRect().Contains(Vector2(screen)))
+            return Vector2(screen);
+    }
+    return std::nullopt;
+}
+
+bool Harness::TapObject(const std::string& objectName) {
+    const GameObject* object = GameObject::Find(objectName);
+    if (!object) return false;
+    const std::optional<Vector2> point = ScreenPointOf(*object);
+    if (!point) return false;
+    Tap(*point);
+    return true;
+}
+
+std::optional<std::string> Harness::ClickButton(const std::string& buttonName) {
+    const GameObject* object = GameObject::Find(buttonName);
+    if (!object) return "no active object named '" + buttonName + "'";
+    const Button* button = object->GetComponent<Button>();
+    if (!button) return "'" + buttonName + "' is not a button";
+    if (!IsShownOnUi(*object)) return "button '" + buttonName + "' is hidden";
+    if (!button->interactable) return "button '" + buttonName + "' is not interactable";
+    Tap(*ScreenPointOf(*object));
+    return std::nullopt;
+}
+
+void Harness::LoadScene(const std::string& sceneName) { SceneManager::LoadScene(sceneName); }
+
+const std::vector<std::string>& Harness::LogLines() const { return Log::Lines(); }
+bool Harness::Logged(const std::string& line) const { return Log::Contains(line); }
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// Drives the engine headless with a fixed frame time and scripted pointer
+// input, for tests and scripted play. Constructing one resets the engine;
+// preferences go to a fresh temporary folder.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+class Harness {
+public:
+    static constexpr float kFrameTime = 1.0f / 60.0f;
+
+    explicit Harness(int width = 1280, int height = 720, std::uint64_t seed = 1);
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    void Step(int frames = 1, float frameTime = kFrameTime);
+    // Steps whole frames until `seconds` of unscaled time have passed.
+    void StepSeconds(float seconds, float frameTime = kFrameTime);
+
+    // Pointer events, seen by the next frame.
+    void Press(Vector2 screenPoint);
+    void Move(Vector2 screenPoint);
+    void Release(Vector2 screenPoint);
+    // Press, one frame, release, one frame.
+    void Tap(Vector2 screenPoint);
+
+    // Where an object is on screen: a UI element at its rectangle's centre, a
+    // world object at its position through the first enabled camera that shows it.
+    static std::optional<Vector2> ScreenPointOf(const GameObject& object);
+    // Taps the object; false when it is not on screen.
+    bool TapObject(const std::string& objectName);
+    // Taps the named button; an error message when it is missing, hidden or
+    // not interactable, nothing on success.
+    std::optional<std::string> ClickButton(const std::string& buttonName);
+
+    // Loads the scene now (it is built at the end of the next frame).
+    void LoadScene(const std::string& sceneName);
+
+    const std::vector<std::string>& LogLines() const;
+    bool Logged(const std::string& line) const;
+    const std::string& prefsFolder() const { return prefsFolder_; }
+
+private:
+    std::string prefsFolder_;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "engine/ui/EventSystem.h"
+
+#include <exception>
+
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiTree.h"
+
+namespace engine {
+
+namespace {
+
+Button* TopmostButtonAt(Vector2 point) {
+    const std::vector<UiElement> elements = VisibleUi();
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it)
+        if (it->button && it->rect.Contains(point)) return it->button;
+    return nullptr;
+}
+
+}  // namespace
+
+void Button::Click() {
+    for (std::size_t k = 0; k < onClick_.size(); ++k) {
+        try {
+            onClick_[k]();
+        } catch (const std::exception& error) {
+            Log::Write("Exception in a click of '" + gameObject().name + "': " + error.what());
+        }
+    }
+}
+
+void EventSystem::Dispatch() {
+    for (const Input::PointerEvent& event : Input::FrameEvents()) {
+        if (event.action == Input::PointerAction::Down) {
+            if (Button* old = pressed_.get()) old->pressed_ = false;
+            Button* button = TopmostButtonAt(event.position);
+            pressed_ = button && button->interactable ? button : nullptr;
+            if (Button* now = pressed_.get()) now->pressed_ = true;
+        } else if (event.action == Input::PointerAction::Up) {
+            Button* button = pressed_.get();
+            pressed_ = nullptr;
+            if (!button) continue;
+            button->pressed_ = false;
+            if (button->interactable && TopmostButtonAt(event.position) == button) button->Click();
+        }
+    }
+}
+
+void EventSystem::Reset() { pressed_ = nullptr; }
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+// A filled rectangle; `fillAmount` shows that share of it, from the left
+// (horizontal fill) or from the bottom (vertical fill).
+class Image : public Component {
+public:
+    enum class FillMethod { Horizontal, Vertical };
+
+    Color color = Color::white();
+    float fillAmount = 1.0f;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    float cornerRadius = 0.0f;  // reference pixels
+};
+
+}  // namespace engine

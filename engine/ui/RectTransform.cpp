@@ -1,0 +1,55 @@
+#include "engine/ui/RectTransform.h"
+
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Screen.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+RectTransform RectTransform::Stretch(Vector2 anchorMin, Vector2 anchorMax, Vector2 offsetMin, Vector2 offsetMax) {
+    RectTransform r;
+    r.anchorMin = anchorMin;
+    r.anchorMax = anchorMax;
+    r.offsetMin = offsetMin;
+    r.offsetMax = offsetMax;
+    return r;
+}
+
+RectTransform RectTransform::Fixed(Vector2 anchor, Vector2 size, Vector2 offset) {
+    return Stretch(anchor, anchor, offset - size * 0.5f, offset + size * 0.5f);
+}
+
+float Canvas::scaleFactor() const {
+    const float byWidth = std::log(Screen::width / referenceResolution.x);
+    const float byHeight = std::log(Screen::height / referenceResolution.y);
+    return std::exp(byWidth + (byHeight - byWidth) * matchWidthOrHeight);
+}
+
+namespace {
+
+const Canvas* NearestCanvas(const GameObject& object) {
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        if (const Canvas* canvas = t->gameObject().GetComponent<Canvas>()) return canvas;
+    return nullptr;
+}
+
+}  // namespace
+
+Rect RectTransform::ScreenRect() const {
+    Rect parentRect{0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+    const Transform* parent = transform().parent();
+    if (parent && !gameObject().GetComponent<Canvas>())
+        if (const RectTransform* parentRectTransform = parent->gameObject().GetComponent<RectTransform>())
+            parentRect = parentRectTransform->ScreenRect();
+    const Canvas* canvas = NearestCanvas(gameObject());
+    const float scale = canvas ? canvas->scaleFactor() : 1.0f;
+    const float x0 = parentRect.x + anchorMin.x * parentRect.width + offsetMin.x * scale;
+    const float y0 = parentRect.y + anchorMin.y * parentRect.height + offsetMin.y * scale;
+    const float x1 = parentRect.x + anchorMax.x * parentRect.width + offsetMax.x * scale;
+    const float y1 = parentRect.y + anchorMax.y * parentRect.height + offsetMax.y * scale;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+// Three-dimensional simplex noise over Ken Perlin's reference permutation.
+// Every evaluation is done in double precision and gives the same bits on
+// every path: the scalar `Evaluate(point)` is the reference, and the batched
+// `Evaluate(points, values, count)` runs four points at a time with AVX2 when
+// the processor has it.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace starhop {
+
+class Noise {
+public:
+    static constexpr int RandomSize = 256;
+
+    static constexpr double Sqrt3 = 1.7320508075688772;
+    static constexpr double Sqrt5 = 2.23606797749979;
+    static constexpr double F2 = 0.3660254037844386;
+    static constexpr double G2 = 0.21132486540518713;
+    static constexpr double G22 = -0.5773502691896257;
+    static constexpr double F3 = 0.3333333333333333;
+    static constexpr double G3 = 0.16666666666666666;
+    static constexpr double F4 = 0.30901699437494745;
+    static constexpr double G4 = 0.1381966011250105;
+    static constexpr double G42 = 0.276393202250021;
+    static constexpr double G43 = 0.4145898033750315;
+    static constexpr double G44 = -0.447213595499958;
+
+    // The directions to the midpoints of the twelve edges of a cube.
+    static constexpr int Grad3[12][3] = {
+        {1, 1, 0}, {-1, 1, 0}, {1, -1, 0}, {-1, -1, 0},
+        {1, 0, 1}, {-1, 0, 1}, {1, 0, -1}, {-1, 0, -1},
+        {0, 1, 1}, {0, -1, 1}, {0, 1, -1}, {0, -1, -1},
+    };
+
+    // The reference permutation of 0..255.
+    static const std::array<int, 256> Source;
+
+    Noise() : Noise(0) {}
+    explicit Noise(int seed);
+
+    // The reference path: one point, plain scalar doubles.
+    float Evaluate(engine::Vector3 point) const;
+
+    // values[k] = Evaluate(points[k]) bit for bit, for k < count.
+    void Evaluate(const engine::Vector3* points, float* values, std::size_t count) const;
+
+    // Process-wide switch for the vector path. Tests and benchmarks turn it
+    // off to run the reference; set it only while no planet is being built.
+    inline static bool simdEnabled = true;
+    // Whether this processor runs the AVX2 path at all.
+    static bool Avx2Supported();
+
+private:
+    friend class NoiseTestPeer;
+
+    void Randomize(int seed);
+    static int FastFloor(double x);
+    static double Dot(const int (&g)[3], double x, double y, double z);
+    static std::vector<std::uint8_t>& UnpackLittleUint32(int value, std::vector<std::uint8_t>& buffer);
+
+    void Evaluate4Avx2(const engine::Vector3* points, float* values) const;
+
+    // The permutation twice in a row, so that no index needs wrapping.
+    std::array<int, 512> _random{};
+    // For the vector path: the gradient picked by each table entry, one
+    // array per component, as the doubles the dot product multiplies by.
+    std::array<double, 512> gradX_{}, gradY_{}, gradZ_{};
+};
+
+}  // namespace starhop
