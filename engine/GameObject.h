@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Component.h"
@@ -57,6 +58,12 @@ public:
         for (const auto& component : components_)
             if (auto* found = dynamic_cast<T*>(component.get())) return found;
         return nullptr;
+    }
+    // The component, or MissingReferenceError naming the object and the type.
+    template <class T>
+    T& RequireComponent() const {
+        if (T* found = GetComponent<T>()) return *found;
+        throw MissingReferenceError("'" + name + "' has no " + typeid(T).name());
     }
     // Searches this object, then its children depth first.
     template <class T>

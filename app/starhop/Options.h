@@ -1,0 +1,32 @@
+#pragma once
+// The command line of the game:
+//   starhop                                  play in a window
+//   starhop --screenshot FILE [--scene NAME] [--view map|ship|asteroids|hunting]
+//           [--size WxH] [--frames N]        render to a PNG and exit
+//   starhop --demo [--seed N] [--shots DIR] [--window]   autoplay a voyage
+//   starhop --script FILE [--seed N] [--size WxH] [--window]   run an input script
+//   starhop --record FILE [--seed N]         play in a window, writing a script
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace starhop {
+
+struct Options {
+    enum class Mode { Play, Screenshot, Demo, Script, Record };
+    Mode mode = Mode::Play;
+    std::string file;             // screenshot, script or record file
+    std::string scene;            // --scene
+    std::string view;             // --view
+    std::string shotsFolder;      // --shots
+    int width = 1280, height = 720;
+    int frames = 0;               // --frames; 0 means the mode's default
+    std::optional<std::uint64_t> seed;
+    bool window = false;          // --window
+    std::string programPath;      // argv[0]
+};
+
+// Parses the arguments; on a mistake returns nothing and sets `error`.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
+
+}  // namespace starhop

@@ -1,0 +1,12 @@
+#include <cstdio>
+
+#include "app/starhop/Modes.h"
+
+namespace starhop {
+
+int RunPlay(const Options&) {
+    std::fprintf(stderr, "starhop: this mode is not built yet\n");
+    return 2;
+}
+
+}  // namespace starhop
