@@ -2,6 +2,7 @@
 // One face of the cube-sphere: a resolution × resolution grid on the cube
 // face whose outward axis is localUp, pushed onto the unit sphere and then
 // out to the planet's surface.
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,11 @@ class TerrainFace {
 public:
     static constexpr int kMinResolution = 2;
     static constexpr int kMaxResolution = 256;
+    // A planet's six faces in index order: up, down, left, right, forward, back.
+    inline static const std::array<engine::Vector3, 6> faceDirections = {
+        engine::Vector3(0, 1, 0),  engine::Vector3(0, -1, 0), engine::Vector3(-1, 0, 0),
+        engine::Vector3(1, 0, 0),  engine::Vector3(0, 0, 1),  engine::Vector3(0, 0, -1),
+    };
 
     // Throws std::invalid_argument for a resolution outside 2..256 (1 would
     // divide by zero) and for a missing generator or mesh.

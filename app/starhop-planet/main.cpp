@@ -1,0 +1,240 @@
+// starhop-planet: samples the planet noise and writes planet meshes as
+// Wavefront OBJ, for checking planet settings outside the game.
+//
+//   starhop-planet noise [--seed N]      points "x y z" on stdin, one value a line
+//   starhop-planet mesh --settings FILE [--resolution R] [--face NAME] [--obj OUT]
+//
+// Every error is a message on standard error and exit status 2.
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Mesh.h"
+#include "game/planets/Noise.h"
+#include "game/planets/PlanetSettingsFile.h"
+#include "game/planets/ShapeGenerator.h"
+#include "game/planets/TerrainFace.h"
+
+namespace {
+
+using starhop::TerrainFace;
+
+constexpr const char* kUsage =
+    "usage: starhop-planet noise [--seed N]\n"
+    "       starhop-planet mesh --settings FILE [--resolution R] [--face up|down|left|right|forward|back|all] "
+    "[--obj OUT]\n";
+constexpr const char* kFaceNames[6] = {"up", "down", "left", "right", "forward", "back"};
+
+int Fail(const std::string& message) {
+    std::cerr << "starhop-planet: " << message << "\n";
+    return 2;
+}
+
+int UsageError(const std::string& message) {
+    std::cerr << "starhop-planet: " << message << "\n" << kUsage;
+    return 2;
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// A decimal number: optional sign, digits with an optional point, optional
+// exponent; read as the nearest float. Values beyond the float range are refused.
+std::optional<float> ParseDecimal(const std::string& token) {
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t from = i;
+        while (i < token.size() && token[i] >= '0' && token[i] <= '9') ++i;
+        return i - from;
+    };
+    if (i < token.size() && (token[i] == '+' || token[i] == '-')) ++i;
+    std::size_t mantissa = digits();
+    if (i < token.size() && token[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return std::nullopt;
+    if (i < token.size() && (token[i] == 'e' || token[i] == 'E')) {
+        ++i;
+        if (i < token.size() && (token[i] == '+' || token[i] == '-')) ++i;
+        if (digits() == 0) return std::nullopt;
+    }
+    if (i != token.size()) return std::nullopt;
+    errno = 0;
+    const float value = std::strtof(token.c_str(), nullptr);
+    if (errno == ERANGE && (value == HUGE_VALF || value == -HUGE_VALF)) return std::nullopt;
+    return value;
+}
+
+// The shortest decimal that reads back to the same float.
+void AppendFloat(std::string& out, float value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
+int RunNoise(const std::vector<std::string>& args) {
+    int seed = 0;
+    bool seeded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--seed" && i + 1 < args.size()) {
+            const auto value = ParseInt(args[++i]);
+            if (!value) return UsageError("--seed needs a whole number from -2147483648 to 2147483647, not \"" +
+                                          args[i] + "\"");
+            seed = *value;
+            seeded = true;
+        } else {
+            return UsageError("unexpected argument \"" + args[i] + "\"");
+        }
+    }
+    const starhop::Noise noise = seeded ? starhop::Noise(seed) : starhop::Noise();
+
+    std::string line, out;
+    for (long number = 1; std::getline(std::cin, line); ++number) {
+        std::vector<std::string> tokens;
+        std::size_t pos = 0;
+        while (true) {
+            pos = line.find_first_not_of(" \t\r\v\f", pos);
+            if (pos == std::string::npos) break;
+            const std::size_t end = line.find_first_of(" \t\r\v\f", pos);
+            tokens.push_back(line.substr(pos, end - pos));
+            pos = end;
+        }
+        if (tokens.empty()) continue;
+        std::optional<float> xyz[3];
+        if (tokens.size() == 3)
+            for (int c = 0; c < 3; ++c) xyz[c] = ParseDecimal(tokens[c]);
+        if (!xyz[0] || !xyz[1] || !xyz[2]) {
+            std::cout << out << std::flush;
+            return Fail("line " + std::to_string(number) + ": expected three decimal numbers \"x y z\", got \"" +
+                        line + "\"");
+        }
+        AppendFloat(out, noise.Evaluate({*xyz[0], *xyz[1], *xyz[2]}));
+        out += '\n';
+        if (out.size() > 1 << 16) {
+            std::cout << out;
+            out.clear();
+        }
+    }
+    std::cout << out << std::flush;
+    return 0;
+}
+
+// Writes `text` to `path` through a temporary file, so a failure leaves no partial file.
+bool WriteFileWhole(const std::string& path, const std::string& text) {
+    const std::string temporary = path + ".tmp";
+    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    if (!file) return false;
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    if (std::fclose(file) != 0 || !written || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+int RunMesh(const std::vector<std::string>& args) {
+    std::string settingsPath, objPath, faceName = "all";
+    int resolution = 10;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& option = args[i];
+        if (i + 1 >= args.size() ||
+            (option != "--settings" && option != "--resolution" && option != "--face" && option != "--obj"))
+            return UsageError(i + 1 >= args.size() && option.rfind("--", 0) == 0
+                                  ? option + " needs a value"
+                                  : "unexpected argument \"" + option + "\"");
+        const std::string& value = args[++i];
+        if (option == "--settings") {
+            settingsPath = value;
+        } else if (option == "--obj") {
+            objPath = value;
+        } else if (option == "--face") {
+            faceName = value;
+        } else {
+            const auto r = ParseInt(value);
+            if (!r || *r < TerrainFace::kMinResolution || *r > TerrainFace::kMaxResolution)
+                return UsageError("--resolution must be a whole number from " +
+                                  std::to_string(TerrainFace::kMinResolution) + " to " +
+                                  std::to_string(TerrainFace::kMaxResolution) + ", not \"" + value + "\"");
+            resolution = *r;
+        }
+    }
+    if (settingsPath.empty()) return UsageError("mesh needs --settings FILE");
+
+    std::vector<int> faceIndices;
+    for (int i = 0; i < 6; ++i)
+        if (faceName == "all" || faceName == kFaceNames[i]) faceIndices.push_back(i);
+    if (faceIndices.empty())
+        return UsageError("--face must be up, down, left, right, forward, back or all, not \"" + faceName + "\"");
+
+    std::string error;
+    const std::shared_ptr<starhop::ShapeSettings> settings =
+        starhop::PlanetSettingsFile::LoadShapeSettings(settingsPath, error);
+    if (!settings) return Fail(error);
+
+    const auto generator = std::make_shared<const starhop::ShapeGenerator>(settings);
+    std::vector<std::shared_ptr<engine::Mesh>> meshes;
+    std::vector<TerrainFace> faces;
+    for (int i : faceIndices) {
+        meshes.push_back(std::make_shared<engine::Mesh>());
+        faces.emplace_back(generator, meshes.back(), resolution, TerrainFace::faceDirections[i]);
+    }
+    std::vector<TerrainFace*> facePointers;
+    for (TerrainFace& face : faces) facePointers.push_back(&face);
+    TerrainFace::ConstructMeshes(facePointers);
+
+    std::string obj;
+    std::size_t offset = 0;
+    for (std::size_t f = 0; f < faceIndices.size(); ++f) {
+        const engine::Mesh& mesh = *meshes[f];
+        obj += "o face" + std::to_string(faceIndices[f]) + "\n";
+        for (const engine::Vector3& v : mesh.vertices()) {
+            obj += "v ";
+            AppendFloat(obj, v.x);
+            obj += ' ';
+            AppendFloat(obj, v.y);
+            obj += ' ';
+            AppendFloat(obj, v.z);
+            obj += '\n';
+        }
+        const std::vector<int>& t = mesh.triangles();
+        for (std::size_t k = 0; k + 2 < t.size(); k += 3)
+            obj += "f " + std::to_string(offset + t[k] + 1) + " " + std::to_string(offset + t[k + 1] + 1) + " " +
+                   std::to_string(offset + t[k + 2] + 1) + "\n";
+        offset += mesh.vertices().size();
+    }
+
+    if (objPath.empty()) {
+        std::cout << obj << std::flush;
+        return std::cout ? 0 : Fail("cannot write to standard output");
+    }
+    if (!WriteFileWhole(objPath, obj)) return Fail(objPath + ": cannot be written");
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) return UsageError("no command");
+    const std::string command = args.front();
+    args.erase(args.begin());
+    if (command == "noise") return RunNoise(args);
+    if (command == "mesh") return RunMesh(args);
+    if (command == "--help" || command == "-h") {
+        std::cout << kUsage;
+        return 0;
+    }
+    return UsageError("unknown command \"" + command + "\"");
+}
