@@ -1,0 +1,71 @@
+#pragma once
+// The second shipmate: the same model as ShipmatesStats1, with its own
+// class-wide flags, a class-wide StartGame, the "SecondShipmate" key, and a
+// death check in the hunger branch that waits on the sickness timer.
+#include <string>
+
+#include "engine/Array.h"
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
+#include "engine/ui/Text.h"
+
+namespace starhop {
+
+struct ShipmateRules;
+
+class ShipmatesStats2 : public engine::Behaviour {
+public:
+    std::string Shipmatename2;
+    engine::Array<engine::Ref<engine::Text>> ShipmateName;
+
+private:
+    bool GotEmotins = false;
+    int HealthNumber = 0;
+
+public:
+    int ShipmateHealth = 0;
+    inline static int Health = 0;
+
+private:
+    inline static bool GotSickness = false;
+
+public:
+    int FoodCount = 0;
+    int MaxSicknessDeath = 0;
+    int SicknessRandom = 0;
+    inline static bool Dead = false;
+    int FoodtoCauseSickness = 0;
+    int PharmacyCostofCurrency = 0;
+    int PharmacyCostofFood = 0;
+    std::string DeadText;
+    std::string HealthyText;
+    std::string Fine;
+    inline static std::string Sick;
+    engine::Array<engine::Ref<engine::Text>> Healthtext;
+    float HealthMinus = 0.0f;
+    float SicknessMinus = 0.0f;
+    std::string Sickness;
+    bool FeelingFine = false;
+    inline static bool StartGame = false;
+
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+
+    void BeingFine();
+    void BeingSick();
+    void BeingDead();
+    void GetFeelings();
+    void GetDeath();
+    // The pharmacy button: cures sickness for food and money.
+    void GetHealthy();
+
+    // Read-only view of the class-wide sickness flag, for state dumps and tests.
+    static bool IsSick() { return GotSickness; }
+
+private:
+    friend struct ShipmateRules;
+    void BeingHealthy();
+};
+
+}  // namespace starhop
