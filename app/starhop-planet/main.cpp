@@ -149,11 +149,9 @@ int RunMesh(const std::vector<std::string>& args) {
     int resolution = 10;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& option = args[i];
-        if (i + 1 >= args.size() ||
-            (option != "--settings" && option != "--resolution" && option != "--face" && option != "--obj"))
-            return UsageError(i + 1 >= args.size() && option.rfind("--", 0) == 0
-                                  ? option + " needs a value"
-                                  : "unexpected argument \"" + option + "\"");
+        if (option != "--settings" && option != "--resolution" && option != "--face" && option != "--obj")
+            return UsageError("unexpected argument \"" + option + "\"");
+        if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return UsageError(option + " needs a value");
         const std::string& value = args[++i];
         if (option == "--settings") {
             settingsPath = value;

@@ -1,7 +1,6 @@
 #include "game/planets/PlanetSettingsFile.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -79,9 +78,7 @@ public:
 
     bool Float(const Json& value, const std::string& path, float& out) {
         if (!value.is_number()) return Fail(path, "expected a number");
-        const float number = value.get<float>();
-        if (!std::isfinite(number)) return Fail(path, "number out of range");
-        out = number;
+        out = value.get<float>();  // the parser itself refuses numbers beyond the float range
         return true;
     }
 

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "engine/Mesh.h"
+#include "game/planets/Noise.h"
+#include "game/planets/PlanetSettingsFile.h"
+#include "game/planets/ShapeGenerator.h"
+#include "game/planets/TerrainFace.h"
+#include "tests/planets/Bits.h"
+
+namespace starhop {
+namespace {
+
+using engine::Vector3;
+
+// Runs each test with the fast paths on and restores the switches after.
+struct FastPath : ::testing::Test {
+    void SetUp() override {
+        if (!Noise::Avx2Supported()) GTEST_SKIP() << "no AVX2 on this processor";
+    }
+    void TearDown() override {
+        Noise::simdEnabled = true;
+        TerrainFace::parallelBuild = true;
+    }
+};
+
+std::vector<Vector3> ManyPoints() {
+    std::mt19937 random(20240611);
+    std::vector<Vector3> points;
+    for (float scale : {1.0f, 4.0f, 37.5f, 1000.0f, 3.0e6f}) {
+        std::uniform_real_distribution<float> coordinate(-scale, scale);
+        for (int i = 0; i < 20000; ++i) points.emplace_back(coordinate(random), coordinate(random), coordinate(random));
+    }
+    // Cell boundaries, ties between offsets, and values the conversions treat specially.
+    const float inf = std::numeric_limits<float>::infinity();
+    const float special[] = {0.0f, -0.0f, 0.5f, -0.5f, 1.0f, -1.0f, 1e-40f, 3e9f, -3e9f, 1e30f, inf, -inf, NAN};
+    for (float a : special)
+        for (float b : special)
+            for (float c : {0.0f, -1.0f, 0.25f, NAN, 3e9f}) points.emplace_back(a, b, c);
+    for (int i = -8; i <= 8; ++i) points.emplace_back(i / 3.0f, i / 3.0f, i / 6.0f);
+    return points;
+}
+
+TEST_F(FastPath, NoiseGivesTheScalarBitsOnManyPoints) {
+    const std::vector<Vector3> points = ManyPoints();
+    for (int seed : {0, 258, -77}) {
+        const Noise noise(seed);
+        std::vector<float> values(points.size());
+        noise.Evaluate(points.data(), values.data(), points.size());
+        for (std::size_t k = 0; k < points.size(); ++k)
+            ASSERT_EQ(Bits(values[k]), Bits(noise.Evaluate(points[k])))
+                << "seed " << seed << " at (" << points[k].x << ", " << points[k].y << ", " << points[k].z << ")";
+    }
+}
+
+TEST_F(FastPath, WholePlanetGivesTheScalarBits) {
+    std::string error;
+    const auto settings =
+        PlanetSettingsFile::LoadShapeSettings(STARHOP_SOURCE_DIR "/assets/planets/reference.json", error);
+    ASSERT_TRUE(settings) << error;
+    const auto generator = std::make_shared<ShapeGenerator>(settings);
+
+    auto build = [&](bool fast) {
+        Noise::simdEnabled = fast;
+        TerrainFace::parallelBuild = fast;
+        std::vector<std::shared_ptr<engine::Mesh>> meshes;
+        std::vector<TerrainFace> faces;
+        for (const Vector3& up : TerrainFace::faceDirections) {
+            meshes.push_back(std::make_shared<engine::Mesh>());
+            faces.emplace_back(generator, meshes.back(), 67, up);  // 67² is not a multiple of 4
+        }
+        std::vector<TerrainFace*> pointers;
+        for (TerrainFace& face : faces) pointers.push_back(&face);
+        TerrainFace::ConstructMeshes(pointers);
+        return meshes;
+    };
+    const auto scalar = build(false);
+    const auto fast = build(true);
+    for (std::size_t f = 0; f < 6; ++f) {
+        const auto& a = scalar[f]->vertices();
+        const auto& b = fast[f]->vertices();
+        ASSERT_EQ(a.size(), b.size());
+        for (std::size_t k = 0; k < a.size(); ++k) ASSERT_EQ(Bits(a[k]), Bits(b[k])) << "face " << f << " vertex " << k;
+        EXPECT_EQ(scalar[f]->triangles(), fast[f]->triangles());
+    }
+}
+
+}  // namespace
+}  // namespace starhop
