@@ -1,0 +1,20 @@
+#pragma once
+// Starts the background music when its object starts.
+#include <memory>
+
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+
+namespace starhop {
+
+class AudioScript : public engine::Behaviour {
+public:
+    std::shared_ptr<const engine::AudioClip> MusicClip;
+    engine::Ref<engine::AudioSource> MusicSource;
+
+    void Start() override;
+};
+
+}  // namespace starhop

@@ -1,0 +1,18 @@
+#include "game/voyage/MainMenu.h"
+
+#include "engine/Application.h"
+#include "engine/SceneManager.h"
+
+namespace starhop {
+
+void MainMenu::PlayGame() {
+    engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().buildIndex + 1);
+}
+
+void MainMenu::GobacktoMenu() { engine::SceneManager::LoadScene("Main Menu"); }
+
+void MainMenu::Credits() { engine::SceneManager::LoadScene("Credits"); }
+
+void MainMenu::Quit() { engine::Application::Quit(); }
+
+}  // namespace starhop
