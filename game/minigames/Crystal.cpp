@@ -1,0 +1,43 @@
+#include "game/minigames/Crystal.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/StateRegistry.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/physics/Collider.h"
+#include "game/minigames/StopOrGo.h"
+
+namespace starhop {
+
+STARHOP_FIELD(Crystal, CurrentSpeed);
+STARHOP_FIELD(Crystal, speed);
+STARHOP_FIELD(Crystal, StoppingTimer);
+STARHOP_FIELD(Crystal, TimetoMagic);
+STARHOP_FIELD(Crystal, deltemagic);
+STARHOP_FIELD(Crystal, minRotaionSpeed);
+STARHOP_FIELD(Crystal, MaxRoationSpeed);
+STARHOP_FIELD(Crystal, SpeedRange);
+
+void Crystal::Start() { CurrentSpeed = speed; }
+
+void Crystal::FixedUpdate() {
+    const float step = engine::Time::fixedDeltaTime;
+    transform().Translate(engine::Vector3(speed * step, 0.0f, 0.0f), engine::Space::Self);
+    TimetoMagic += step;
+    if (TimetoMagic >= deltemagic) engine::Destroy(gameObject());
+}
+
+void Crystal::StopAndEat() { StopOrGo(CurrentSpeed, speed, StoppingTimer); }
+
+// A solid contact and a trigger contact with an edge end the crystal alike.
+void Crystal::OnCollisionEnter(engine::Collision& collision) { OnTriggerEnter(*collision.collider); }
+
+void Crystal::OnTriggerEnter(engine::Collider& other) {
+    if (!other.gameObject().CompareTag("Edge")) return;
+    engine::Log::Write("Respawn");
+    speed = 0.0f;
+    engine::Destroy(gameObject());
+}
+
+}  // namespace starhop
