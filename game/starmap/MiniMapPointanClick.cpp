@@ -1,0 +1,190 @@
+#include "game/starmap/MiniMapPointanClick.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Format.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/MeshRenderer.h"
+#include "engine/StateRegistry.h"
+#include "engine/World.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Plane.h"
+
+namespace starhop {
+
+STARHOP_STATE(MiniMapPointanClick, Raycaston);
+STARHOP_FIELD(MiniMapPointanClick, BlackCover);
+STARHOP_FIELD(MiniMapPointanClick, Ship);
+STARHOP_FIELD(MiniMapPointanClick, ArrowSprite);
+STARHOP_FIELD(MiniMapPointanClick, LineSprite);
+STARHOP_FIELD(MiniMapPointanClick, LineSprite2);
+STARHOP_FIELD(MiniMapPointanClick, LineSprite3);
+STARHOP_FIELD(MiniMapPointanClick, LineSprite4);
+STARHOP_FIELD(MiniMapPointanClick, LineSprite5);
+STARHOP_FIELD(MiniMapPointanClick, LineSprite6);
+STARHOP_FIELD(MiniMapPointanClick, LineSprite7);
+STARHOP_FIELD(MiniMapPointanClick, LineSprite8);
+STARHOP_FIELD(MiniMapPointanClick, LineSprite9);
+STARHOP_FIELD(MiniMapPointanClick, LineSprite10);
+STARHOP_FIELD(MiniMapPointanClick, LineSprite11);
+STARHOP_FIELD(MiniMapPointanClick, LineSprite12);
+STARHOP_FIELD(MiniMapPointanClick, LineSprite13);
+STARHOP_FIELD(MiniMapPointanClick, LineSprite14);
+STARHOP_FIELD(MiniMapPointanClick, LineSprite15);
+STARHOP_FIELD(MiniMapPointanClick, LineSprite16);
+STARHOP_FIELD(MiniMapPointanClick, LineSprite17);
+STARHOP_FIELD(MiniMapPointanClick, LineSprite18);
+STARHOP_FIELD(MiniMapPointanClick, Planetpopup);
+STARHOP_FIELD(MiniMapPointanClick, FirstPlanet);
+STARHOP_FIELD(MiniMapPointanClick, RangeofShip);
+STARHOP_FIELD(MiniMapPointanClick, FowardRangeShip);
+
+namespace {
+
+using SpriteField = engine::Ref<engine::GameObject> MiniMapPointanClick::*;
+
+// The line sprites in the order travels reveal them, two per travel.
+// LineSprite9 comes last on its own, from the ninth travel on, and
+// LineSprite18 is not part of the display.
+constexpr SpriteField kRevealOrder[] = {
+    &MiniMapPointanClick::LineSprite,   &MiniMapPointanClick::LineSprite2,
+    &MiniMapPointanClick::LineSprite3,  &MiniMapPointanClick::LineSprite4,
+    &MiniMapPointanClick::LineSprite5,  &MiniMapPointanClick::LineSprite6,
+    &MiniMapPointanClick::LineSprite7,  &MiniMapPointanClick::LineSprite8,
+    &MiniMapPointanClick::LineSprite10, &MiniMapPointanClick::LineSprite11,
+    &MiniMapPointanClick::LineSprite12, &MiniMapPointanClick::LineSprite13,
+    &MiniMapPointanClick::LineSprite14, &MiniMapPointanClick::LineSprite15,
+    &MiniMapPointanClick::LineSprite16, &MiniMapPointanClick::LineSprite17,
+};
+constexpr int kPairedTravels = 8;  // travels that each reveal a pair
+constexpr int kLineSprite9Travels = 9;
+
+// The cover's z by completed travels; the last entry holds from 10 on.
+constexpr float kCoverZ[] = {-1630.0f, -1990.0f, -2450.0f, -2950.0f, -3250.0f, -3550.0f,
+                             -3850.0f, -4250.0f, -4450.0f, -5050.0f, -5450.0f};
+constexpr int kCoverSteps = static_cast<int>(sizeof kCoverZ / sizeof kCoverZ[0]);
+const engine::Vector3 kCoverXY{-2588.7f, 86.0f, 0.0f};
+
+const engine::Vector3 kMarkerLift{0.0f, 60.0f, 0.0f};
+constexpr float kPressReach = 1000.0f;
+
+void MakeGrey(engine::GameObject& planet, const std::shared_ptr<engine::Material>& grey) {
+    planet.RequireComponent<engine::MeshRenderer>().sharedMaterial = grey;
+}
+
+}  // namespace
+
+void MiniMapPointanClick::Awake() {
+    TravelButton->interactable = false;
+    SelectedPlanet = nullptr;
+    CurrentPlanet = nullptr;
+    FirstPlanet = false;
+}
+
+void MiniMapPointanClick::Start() {
+    Planetpopup = 0;
+    i = 0;
+    Raycaston = true;
+    SelectedPlanet = nullptr;
+    CurrentPlanet = nullptr;
+    FirstPlanet = false;
+    LineSprite9->SetActive(false);
+}
+
+void MiniMapPointanClick::Update() {
+    if (CurrentPlanet) Ship->transform().SetPosition(CurrentPlanet->transform().position() + kMarkerLift);
+    if (Raycaston && engine::Input::GetMouseButtonDown(0)) EvaluatePress();
+    ShowProgress();
+}
+
+void MiniMapPointanClick::EvaluatePress() {
+    const engine::Ray ray = MiniCamera->ScreenPointToRay(engine::Input::mousePosition());
+    float enter = 0.0f;
+    if (!engine::Plane(engine::Vector3(0.0f, 1.0f, 0.0f), engine::Vector3(0.0f)).Raycast(ray, enter)) return;
+
+    engine::RaycastHit hit;
+    if (engine::Physics::Raycast(ray, hit, kPressReach) && hit.gameObject().tag == "Planet") {
+        engine::Log::Write(engine::FormatFloat(hit.gameObject().transform().position().z));
+        SelectedPlanet = &hit.gameObject();
+        ArrowMovement();
+    }
+    // A miss keeps the previous selection, which is checked again.
+    UpdateTravelButton();
+}
+
+void MiniMapPointanClick::UpdateTravelButton() {
+    if (!SelectedPlanet) {
+        TravelButton->interactable = false;
+        return;
+    }
+    if (!CurrentPlanet) {
+        // The first hop may go to any planet.
+        TravelButton->interactable = true;
+        return;
+    }
+    const engine::Vector3 s = SelectedPlanet->transform().position();
+    const engine::Vector3 c = CurrentPlanet->transform().position();
+    const char* refusal = nullptr;
+    if (!(s.z >= c.z + FowardRangeShip.z))
+        refusal = "Too far away";
+    else if (!(s.z <= c.z - RangeofShip.z))
+        refusal = "Too close";
+    else if (!(s.x != c.x) || !(s.z != c.z))
+        refusal = "On the Z axis";
+    else if (CurrentPlanet->name == SelectedPlanet->name)
+        refusal = "Already on planet";
+    TravelButton->interactable = refusal == nullptr;
+    if (refusal) engine::Log::Write(refusal);
+}
+
+void MiniMapPointanClick::ShowProgress() {
+    if (Planetpopup < 0) return;
+    BlackCover->transform().SetPosition(
+        engine::Vector3(kCoverXY.x, kCoverXY.y, kCoverZ[std::min(Planetpopup, kCoverSteps - 1)]));
+    const int shown = 2 * std::min(Planetpopup, kPairedTravels);
+    int k = 0;
+    for (const SpriteField sprite : kRevealOrder) (this->*sprite)->SetActive(k++ < shown);
+    if (Planetpopup >= kLineSprite9Travels) LineSprite9->SetActive(true);
+}
+
+void MiniMapPointanClick::TravelDestination() {
+    if (SelectedPlanet == CurrentPlanet) {
+        TravelButton->interactable = false;
+        engine::Log::Write("Already on planet");
+        return;
+    }
+    // Reading the slot first refuses a travel past the last slot with no change.
+    const engine::Transform& slot = Spawnpoints[i]->transform();
+    engine::Instantiate(*SelectedPlanet, slot.position(), slot.rotation());
+    ++Planetpopup;
+    ++i;
+    Raycaston = false;
+    CurrentPlanet = SelectedPlanet;
+    MakeGrey(*CurrentPlanet, GreyPlanet);
+    engine::Log::Write(engine::FormatVector(CurrentPlanet->transform().position()));
+    if (FirstPlanet)
+        engine::Log::Write(engine::FormatVector(RangeofShip));
+    else
+        FirstPlanet = true;
+}
+
+void MiniMapPointanClick::FindSecondPlanet() {
+    SecondPlanet = engine::GameObject::FindWithTag("Planet");
+    engine::Log::Write(SecondPlanet ? SecondPlanet->name : "no object tagged Planet");
+    CheckSecondPlanet();
+}
+
+void MiniMapPointanClick::CheckSecondPlanet() {
+    if (!CurrentPlanet) return;
+    const engine::Vector3 second = SecondPlanet->transform().position();
+    const engine::Vector3 current = CurrentPlanet->transform().position();
+    if (second.z == current.z && second.x != current.x) MakeGrey(*SecondPlanet, GreyPlanet);
+}
+
+void MiniMapPointanClick::ArrowMovement() {
+    ArrowSprite->transform().SetPosition(SelectedPlanet->transform().position());
+}
+
+}  // namespace starhop

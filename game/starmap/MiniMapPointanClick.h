@@ -1,0 +1,87 @@
+#pragma once
+// The star map: pressing a planet selects it and the range rule decides
+// whether the travel button may be used; travelling copies the planet to the
+// next map slot and makes it the current one. Every frame the ship marker,
+// the black cover and the line sprites follow the number of travels.
+#include <memory>
+
+#include "engine/Array.h"
+#include "engine/Behaviour.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/ui/Button.h"
+
+namespace starhop {
+
+class MiniMapPointanClick : public engine::Behaviour {
+public:
+    // Presses on the map count only while this is set; the views set and
+    // clear it, a travel clears it.
+    inline static bool Raycaston = false;
+
+    engine::Ref<engine::Camera> MiniCamera;
+    engine::Ref<engine::GameObject> BlackCover;  // hides the map not yet reached
+    engine::Ref<engine::GameObject> Ship;        // marker above the current planet
+
+private:
+    engine::Ref<engine::GameObject> SelectedPlanet;
+
+public:
+    engine::Ref<engine::GameObject> ArrowSprite;
+    engine::Ref<engine::GameObject> LineSprite;
+    engine::Ref<engine::GameObject> LineSprite2;
+    engine::Ref<engine::GameObject> LineSprite3;
+    engine::Ref<engine::GameObject> LineSprite4;
+    engine::Ref<engine::GameObject> LineSprite5;
+    engine::Ref<engine::GameObject> LineSprite6;
+    engine::Ref<engine::GameObject> LineSprite7;
+    engine::Ref<engine::GameObject> LineSprite8;
+    engine::Ref<engine::GameObject> LineSprite9;
+    engine::Ref<engine::GameObject> LineSprite10;
+    engine::Ref<engine::GameObject> LineSprite11;
+    engine::Ref<engine::GameObject> LineSprite12;
+    engine::Ref<engine::GameObject> LineSprite13;
+    engine::Ref<engine::GameObject> LineSprite14;
+    engine::Ref<engine::GameObject> LineSprite15;
+    engine::Ref<engine::GameObject> LineSprite16;
+    engine::Ref<engine::GameObject> LineSprite17;
+    engine::Ref<engine::GameObject> LineSprite18;
+    int Planetpopup = 0;  // completed travels
+
+private:
+    int i = 0;  // the slot of the next travel; follows Planetpopup
+
+public:
+    engine::Ref<engine::Button> TravelButton;
+    bool FirstPlanet = false;
+    engine::Array<engine::Ref<engine::GameObject>> Spawnpoints;  // one slot per travel
+
+private:
+    engine::Ref<engine::GameObject> CurrentPlanet;
+    engine::Ref<engine::GameObject> LastPlanet;
+    engine::Ref<engine::GameObject> SecondPlanet;
+
+public:
+    engine::Vector3 RangeofShip{0.0f};      // z: the shortest hop
+    engine::Vector3 FowardRangeShip{0.0f};  // z: the farthest reach (negative)
+    std::shared_ptr<engine::Material> GreyPlanet;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void TravelDestination();
+    void FindSecondPlanet();
+    void CheckSecondPlanet();
+
+private:
+    void ArrowMovement();
+    void EvaluatePress();
+    void UpdateTravelButton();
+    void ShowProgress();
+};
+
+}  // namespace starhop

@@ -1,0 +1,17 @@
+#pragma once
+// Spins a planet about its own y axis at a speed drawn when it starts.
+#include "engine/Behaviour.h"
+
+namespace starhop {
+
+class RotatePlanet : public engine::Behaviour {
+public:
+    int minRotaionSpeed = 0;  // degrees per second
+    int MaxRoationSpeed = 0;  // excluded from the draw
+    int SpeedRange = 0;       // this planet's spin
+
+    void Start() override;
+    void Update() override;
+};
+
+}  // namespace starhop
