@@ -3,6 +3,12 @@
 // virtual buttons. Platforms queue events as they arrive; the engine applies
 // them at the start of each frame, so a press and a release within one frame
 // are both seen. Pointer positions are pixels, origin at the bottom left.
+//
+// A virtual button can be held from two places at once: queued events (keys)
+// and an on-screen HoldButton. It is held while either holds it, so letting go
+// of the key does not release a finger still on the button, and the other way
+// round.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +24,16 @@ public:
         PointerAction action;
         Vector2 position;
     };
+    // One queued event, as an observer is told of it.
+    struct QueuedEvent {
+        enum class Kind { Pointer, Button };
+        Kind kind = Kind::Pointer;
+        PointerAction action = PointerAction::Move;  // Pointer
+        Vector2 position{0.0f};                      // Pointer
+        std::string button;                          // Button: its name
+        bool down = false;                           // Button: pressed or released
+    };
+    using Observer = std::function<void(const QueuedEvent&)>;
 
     // Only button 0, the primary pointer, exists.
     static bool GetMouseButtonDown(int button) { return button == 0 && pressedThisFrame_; }
@@ -33,20 +49,39 @@ public:
     static void QueuePointer(PointerAction action, Vector2 position);
     static void QueueButton(const std::string& name, bool down);
     static void BeginFrame();
+    // Clears all input state; the observer stays.
     static void Reset();
     // The pointer events applied at the start of this frame, in order.
     static const std::vector<PointerEvent>& FrameEvents() { return frameEvents_; }
 
+    // UI side: an on-screen button holds or lets go of a virtual button now,
+    // within the current frame (the event system calls this while it
+    // dispatches the frame's pointer events).
+    static void SetHeldByUi(const std::string& name, bool held);
+
+    // Told of every pointer and button event as it is queued, before it takes
+    // effect in the next Engine::Step; this is how play is recorded. Holds
+    // from on-screen buttons are not queued events (they follow from the
+    // pointer events), so the observer does not hear of them. An empty
+    // function removes the observer.
+    static void SetObserver(Observer observer) { observer_ = std::move(observer); }
+
 private:
     struct ButtonState {
-        bool held = false, down = false, up = false;
+        bool byQueue = false, byUi = false;
+        bool down = false, up = false;
+        bool held() const { return byQueue || byUi; }
     };
+    // Sets one holder of the button and notes the edge it makes, if any.
+    static void Hold(ButtonState& state, bool ButtonState::*holder, bool held);
+
     inline static std::vector<PointerEvent> queued_;
     inline static std::vector<PointerEvent> frameEvents_;
     inline static std::vector<std::pair<std::string, bool>> queuedButtons_;
     inline static std::map<std::string, ButtonState> buttons_;
     inline static Vector2 position_{0.0f};
     inline static bool held_ = false, pressedThisFrame_ = false, releasedThisFrame_ = false;
+    inline static Observer observer_;
 };
 
 }  // namespace engine

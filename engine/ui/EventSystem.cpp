@@ -6,6 +6,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HoldButton.h"
 #include "engine/ui/UiTree.h"
 
 namespace engine {
@@ -41,13 +42,36 @@ void EventSystem::Dispatch() {
         } else if (event.action == Input::PointerAction::Up) {
             Button* button = pressed_.get();
             pressed_ = nullptr;
-            if (!button) continue;
-            button->pressed_ = false;
-            if (button->interactable && TopmostButtonAt(event.position) == button) button->Click();
+            if (button) {
+                button->pressed_ = false;
+                if (button->interactable && TopmostButtonAt(event.position) == button) button->Click();
+            }
         }
+        UpdateHold(event.position);
     }
+    // With no events the held button may still have been hidden, disabled or
+    // removed since the last frame.
+    if (Input::FrameEvents().empty() && (pressed_ || !heldVirtualButton_.empty()))
+        UpdateHold(Vector2(Input::mousePosition()));
 }
 
-void EventSystem::Reset() { pressed_ = nullptr; }
+void EventSystem::UpdateHold(Vector2 pointer) {
+    std::string holding;
+    if (auto* hold = dynamic_cast<HoldButton*>(pressed_.get())) {
+        const bool over = hold->interactable && TopmostButtonAt(pointer) == hold;
+        static_cast<Button*>(hold)->pressed_ = over;
+        if (over) holding = hold->virtualButton;
+    }
+    if (holding == heldVirtualButton_) return;
+    if (!heldVirtualButton_.empty()) Input::SetHeldByUi(heldVirtualButton_, false);
+    if (!holding.empty()) Input::SetHeldByUi(holding, true);
+    heldVirtualButton_ = holding;
+}
+
+void EventSystem::Reset() {
+    pressed_ = nullptr;
+    if (!heldVirtualButton_.empty()) Input::SetHeldByUi(heldVirtualButton_, false);
+    heldVirtualButton_.clear();
+}
 
 }  // namespace engine

@@ -1,7 +1,11 @@
 #pragma once
 // Turns this frame's pointer events into button clicks: a press on an
 // interactable button, released over the same button while it is still
-// interactable, clicks it.
+// interactable, clicks it. A pressed HoldButton holds its virtual button
+// while the pointer stays on it.
+#include <string>
+
+#include "engine/Math.h"
 #include "engine/Ref.h"
 
 namespace engine {
@@ -14,7 +18,11 @@ public:
     static void Reset();
 
 private:
+    // Brings the hold of a pressed HoldButton up to date for a pointer at `pointer`.
+    static void UpdateHold(Vector2 pointer);
+
     inline static Ref<Button> pressed_;
+    inline static std::string heldVirtualButton_;
 };
 
 }  // namespace engine
