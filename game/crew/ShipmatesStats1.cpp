@@ -1,16 +1,50 @@
 #include "game/crew/ShipmatesStats1.h"
 
+#include "engine/StateRegistry.h"
+#include "game/crew/ShipmateRules.h"
+
 namespace starhop {
 
-void ShipmatesStats1::Awake() {}
-void ShipmatesStats1::Start() {}
-void ShipmatesStats1::FixedUpdate() {}
-void ShipmatesStats1::BeingHealthy() {}
-void ShipmatesStats1::BeingFine() {}
-void ShipmatesStats1::BeingSick() { GotSickness = true; }
-void ShipmatesStats1::BeingDead() { Dead = true; }
-void ShipmatesStats1::GetFeelings() {}
-void ShipmatesStats1::GetDeath() {}
-void ShipmatesStats1::GetHealthy() {}
+STARHOP_STATE(ShipmatesStats1, Health);
+STARHOP_STATE(ShipmatesStats1, Dead);
+STARHOP_STATE(ShipmatesStats1, Sick);
+[[maybe_unused]] static const bool starhop_state_ShipmatesStats1_GotSickness = engine::StateRegistry::AddStatic(
+    "ShipmatesStats1.GotSickness", [] { return engine::ToStateValue(ShipmatesStats1::IsSick()); });
+STARHOP_FIELD(ShipmatesStats1, Shipmatename1);
+STARHOP_FIELD(ShipmatesStats1, ShipmateHealth);
+STARHOP_FIELD(ShipmatesStats1, FoodCount);
+STARHOP_FIELD(ShipmatesStats1, MaxSicknessDeath);
+STARHOP_FIELD(ShipmatesStats1, SicknessRandom);
+STARHOP_FIELD(ShipmatesStats1, FoodtoCauseSickness);
+STARHOP_FIELD(ShipmatesStats1, PharmacyCostofCurrency);
+STARHOP_FIELD(ShipmatesStats1, PharmacyCostofFood);
+STARHOP_FIELD(ShipmatesStats1, DeadText);
+STARHOP_FIELD(ShipmatesStats1, HealthyText);
+STARHOP_FIELD(ShipmatesStats1, Fine);
+STARHOP_FIELD(ShipmatesStats1, HealthMinus);
+STARHOP_FIELD(ShipmatesStats1, SicknessMinus);
+STARHOP_FIELD(ShipmatesStats1, Sickness);
+STARHOP_FIELD(ShipmatesStats1, FeelingFine);
+STARHOP_FIELD(ShipmatesStats1, StartGame);
+
+void ShipmatesStats1::Awake() { StartGame = false; }
+
+void ShipmatesStats1::Start() {
+    ShipmateRules::Start(*this, Shipmatename1, "FirstShipmate");
+    StartGame = true;
+}
+
+void ShipmatesStats1::FixedUpdate() {
+    if (!StartGame) return;
+    ShipmateRules::PhysicsStep(*this, [this] { return HealthMinus >= 15.0f; });
+}
+
+void ShipmatesStats1::BeingHealthy() { ShipmateRules::Show(Healthtext, HealthyText, ShipmateRules::kGreen); }
+void ShipmatesStats1::BeingFine() { ShipmateRules::BeingFine(*this); }
+void ShipmatesStats1::BeingSick() { ShipmateRules::BeingSick(*this); }
+void ShipmatesStats1::BeingDead() { ShipmateRules::BeingDead(*this); }
+void ShipmatesStats1::GetFeelings() { ShipmateRules::GetFeelings(*this); }
+void ShipmatesStats1::GetDeath() { ShipmateRules::GetDeath(*this); }
+void ShipmatesStats1::GetHealthy() { ShipmateRules::GetHealthy(*this); }
 
 }  // namespace starhop

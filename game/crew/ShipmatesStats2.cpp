@@ -1,16 +1,51 @@
 #include "game/crew/ShipmatesStats2.h"
 
+#include "engine/StateRegistry.h"
+#include "game/crew/ShipmateRules.h"
+
 namespace starhop {
 
-void ShipmatesStats2::Awake() {}
-void ShipmatesStats2::Start() {}
-void ShipmatesStats2::FixedUpdate() {}
-void ShipmatesStats2::BeingHealthy() {}
-void ShipmatesStats2::BeingFine() {}
-void ShipmatesStats2::BeingSick() { GotSickness = true; }
-void ShipmatesStats2::BeingDead() { Dead = true; }
-void ShipmatesStats2::GetFeelings() {}
-void ShipmatesStats2::GetDeath() {}
-void ShipmatesStats2::GetHealthy() {}
+STARHOP_STATE(ShipmatesStats2, Health);
+STARHOP_STATE(ShipmatesStats2, Dead);
+STARHOP_STATE(ShipmatesStats2, Sick);
+STARHOP_STATE(ShipmatesStats2, StartGame);
+[[maybe_unused]] static const bool starhop_state_ShipmatesStats2_GotSickness = engine::StateRegistry::AddStatic(
+    "ShipmatesStats2.GotSickness", [] { return engine::ToStateValue(ShipmatesStats2::IsSick()); });
+STARHOP_FIELD(ShipmatesStats2, Shipmatename2);
+STARHOP_FIELD(ShipmatesStats2, ShipmateHealth);
+STARHOP_FIELD(ShipmatesStats2, FoodCount);
+STARHOP_FIELD(ShipmatesStats2, MaxSicknessDeath);
+STARHOP_FIELD(ShipmatesStats2, SicknessRandom);
+STARHOP_FIELD(ShipmatesStats2, FoodtoCauseSickness);
+STARHOP_FIELD(ShipmatesStats2, PharmacyCostofCurrency);
+STARHOP_FIELD(ShipmatesStats2, PharmacyCostofFood);
+STARHOP_FIELD(ShipmatesStats2, DeadText);
+STARHOP_FIELD(ShipmatesStats2, HealthyText);
+STARHOP_FIELD(ShipmatesStats2, Fine);
+STARHOP_FIELD(ShipmatesStats2, HealthMinus);
+STARHOP_FIELD(ShipmatesStats2, SicknessMinus);
+STARHOP_FIELD(ShipmatesStats2, Sickness);
+STARHOP_FIELD(ShipmatesStats2, FeelingFine);
+
+// StartGame is class-wide here: any second shipmate waking stops the model.
+void ShipmatesStats2::Awake() { StartGame = false; }
+
+void ShipmatesStats2::Start() {
+    ShipmateRules::Start(*this, Shipmatename2, "SecondShipmate");
+    StartGame = true;
+}
+
+void ShipmatesStats2::FixedUpdate() {
+    if (!StartGame) return;
+    ShipmateRules::PhysicsStep(*this, [this] { return SicknessMinus >= 10.0f; });
+}
+
+void ShipmatesStats2::BeingHealthy() { ShipmateRules::Show(Healthtext, HealthyText, ShipmateRules::kGreen); }
+void ShipmatesStats2::BeingFine() { ShipmateRules::BeingFine(*this); }
+void ShipmatesStats2::BeingSick() { ShipmateRules::BeingSick(*this); }
+void ShipmatesStats2::BeingDead() { ShipmateRules::BeingDead(*this); }
+void ShipmatesStats2::GetFeelings() { ShipmateRules::GetFeelings(*this); }
+void ShipmatesStats2::GetDeath() { ShipmateRules::GetDeath(*this); }
+void ShipmatesStats2::GetHealthy() { ShipmateRules::GetHealthy(*this); }
 
 }  // namespace starhop

@@ -1,0 +1,10 @@
+#pragma once
+// Sits on the crew selection screen with nothing to do: the names are saved by
+// CharacterSelection's departure.
+#include "engine/Behaviour.h"
+
+namespace starhop {
+
+class SaveCharacterNames : public engine::Behaviour {};
+
+}  // namespace starhop

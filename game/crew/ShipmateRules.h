@@ -1,0 +1,136 @@
+#pragma once
+// The condition model both shipmate classes run. The two classes keep their
+// own fields and class-wide flags; these templates hold the steps they share,
+// so a fix to the model lands in both at once. Each class passes in what
+// differs (its preference key, its name field, its death check while hungry).
+#include <string>
+
+#include "engine/Array.h"
+#include "engine/Log.h"
+#include "engine/Math.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/Ref.h"
+#include "engine/Time.h"
+#include "engine/ui/Text.h"
+#include "game/voyage/ShipStats.h"
+
+namespace starhop {
+
+struct ShipmateRules {
+    using Labels = engine::Array<engine::Ref<engine::Text>>;
+
+    static constexpr engine::Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
+    static constexpr engine::Color kYellow{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
+    static constexpr engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
+
+    // Every label, in order: text first, then colour.
+    static void Show(const Labels& labels, const std::string& text, engine::Color colour) {
+        for (int k = 0; k < labels.Length(); ++k) {
+            labels[k]->text = text;
+            labels[k]->color = colour;
+        }
+    }
+
+    template <class Mate>
+    static void Start(Mate& mate, std::string& nameField, const std::string& prefsKey) {
+        Mate::Sick = mate.Sickness;
+        Mate::Health = mate.ShipmateHealth;
+        Mate::Dead = false;
+        // GotSickness is left alone on purpose: a shipmate sick at the end of
+        // the last game starts this one sick.
+        nameField = engine::Prefs::GetString(prefsKey, "No name");
+        engine::Log::Write(nameField);
+        for (int k = 0; k < mate.ShipmateName.Length(); ++k) mate.ShipmateName[k]->text = nameField;
+        mate.BeingHealthy();
+    }
+
+    // One physics step; `hungryDeathCheck` is the class's own test for a death
+    // roll while hungry and sick.
+    template <class Mate, class Check>
+    static void PhysicsStep(Mate& mate, Check hungryDeathCheck) {
+        const float dt = engine::Time::fixedDeltaTime;
+        const float threshold = static_cast<float>(mate.FoodtoCauseSickness);
+        if (!Mate::Dead && Mate::GotSickness) mate.SicknessMinus += dt;
+        if (ShipStats::Food >= threshold) mate.HealthMinus = 0.0f;
+        const float food = ShipStats::Food;
+        if (food <= threshold) {
+            mate.HealthMinus += dt;
+            if (mate.HealthMinus >= 10.0f && !Mate::GotSickness) {
+                mate.GetFeelings();
+                engine::Log::Write(std::to_string(mate.HealthNumber) + "1");
+            }
+            if (Mate::Dead)
+                mate.HealthMinus = 0.0f;
+            else if (Mate::GotSickness && hungryDeathCheck())
+                mate.GetDeath();
+        } else if (food <= 0.0f) {
+            // Only reachable with a negative threshold.
+            mate.FoodCount -= 5;
+            mate.HealthMinus += dt;
+            if (!Mate::GotSickness) {
+                mate.GetFeelings();
+                engine::Log::Write(std::to_string(mate.HealthNumber) + "2");
+            }
+        }
+        if (!Mate::Dead && Mate::GotSickness && mate.SicknessMinus >= 10.0f) mate.GetDeath();
+    }
+
+    template <class Mate>
+    static void GetFeelings(Mate& mate) {
+        mate.HealthNumber = engine::Random::Range(1, mate.FoodCount);
+        if (mate.HealthNumber == 1 || mate.HealthNumber == 2)
+            mate.BeingSick();
+        else if (mate.HealthNumber >= 3 && mate.HealthNumber <= 6)
+            mate.BeingFine();
+        else if (mate.FeelingFine)
+            mate.BeingFine();
+        else
+            mate.BeingHealthy();
+        mate.HealthMinus = 0.0f;
+    }
+
+    template <class Mate>
+    static void GetDeath(Mate& mate) {
+        mate.SicknessRandom = engine::Random::Range(0, mate.MaxSicknessDeath);
+        if (mate.SicknessRandom == 1 || mate.SicknessRandom == 2) mate.BeingDead();
+        mate.SicknessMinus = 0.0f;
+    }
+
+    // The pharmacy. It does not look at Dead: a dead shipmate is shown healthy
+    // and the costs are taken, but it stays dead.
+    template <class Mate>
+    static void GetHealthy(Mate& mate) {
+        if (ShipStats::Food < static_cast<float>(mate.PharmacyCostofFood) ||
+            ShipStats::currency < mate.PharmacyCostofCurrency)
+            return;
+        mate.BeingHealthy();
+        Mate::GotSickness = false;
+        mate.HealthMinus = 0.0f;
+        ShipStats::Food -= static_cast<float>(mate.PharmacyCostofFood);
+        ShipStats::currency -= mate.PharmacyCostofCurrency;
+    }
+
+    template <class Mate>
+    static void BeingFine(Mate& mate) {
+        Show(mate.Healthtext, mate.Fine, kYellow);
+        mate.FeelingFine = true;
+        mate.GotEmotins = true;
+    }
+
+    template <class Mate>
+    static void BeingSick(Mate& mate) {
+        Show(mate.Healthtext, Mate::Sick, kRed);
+        Mate::GotSickness = true;
+        mate.GotEmotins = true;
+    }
+
+    template <class Mate>
+    static void BeingDead(Mate& mate) {
+        Show(mate.Healthtext, mate.DeadText, kRed);
+        mate.SicknessMinus = 0.0f;
+        Mate::Dead = true;
+    }
+};
+
+}  // namespace starhop

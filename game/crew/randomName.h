@@ -1,0 +1,21 @@
+#pragma once
+// Shows a random full name built from two word lists set in the scene.
+#include <string>
+
+#include "engine/Array.h"
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
+#include "engine/ui/Text.h"
+
+namespace starhop {
+
+class randomName : public engine::Behaviour {
+public:
+    engine::Ref<engine::Text> randomNameText;
+    engine::Array<std::string> firstName;
+    engine::Array<std::string> secondName;
+
+    void Start() override;
+};
+
+}  // namespace starhop

@@ -1,0 +1,20 @@
+#pragma once
+// A diagnostic for a set of buttons: logs which one was clicked.
+#include "engine/Array.h"
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace starhop {
+
+class retrieveNameText : public engine::Behaviour {
+public:
+    engine::Array<engine::Ref<engine::Button>> Shipmates;
+    engine::Ref<engine::Text> retrieveTheName;
+
+    void Start() override;
+    void TaskOnClick(int buttonIndex);
+};
+
+}  // namespace starhop

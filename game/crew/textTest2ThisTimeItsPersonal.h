@@ -1,0 +1,21 @@
+#pragma once
+// Shows a random one-sentence planet description from two adjective lists.
+#include <string>
+
+#include "engine/Array.h"
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
+#include "engine/ui/Text.h"
+
+namespace starhop {
+
+class textTest2ThisTimeItsPersonal : public engine::Behaviour {
+public:
+    engine::Ref<engine::Text> myText;
+    engine::Array<std::string> largeAdjectives = {"large", "humongous", "huge", "big", "massive"};
+    engine::Array<std::string> smallAdjectives;
+
+    void Start() override;
+};
+
+}  // namespace starhop

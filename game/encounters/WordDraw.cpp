@@ -1,0 +1,28 @@
+#include "game/encounters/WordDraw.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+
+namespace starhop {
+
+Words DrawWord(const engine::Array<std::string>& pool, const engine::Component& owner,
+               std::string_view className, std::string_view poolName) {
+    if (pool.empty()) {
+        engine::Log::Write(std::string(className) + " on '" + owner.gameObject().name + "': the list '" +
+                           std::string(poolName) + "' is empty, nothing to pick from");
+        return std::nullopt;
+    }
+    return pool[engine::Random::Range(0, pool.Length())];
+}
+
+Words JoinWords(std::initializer_list<Words> pieces) {
+    std::string joined;
+    for (const Words& piece : pieces) {
+        if (!piece) return std::nullopt;
+        joined += *piece;
+    }
+    return joined;
+}
+
+}  // namespace starhop
