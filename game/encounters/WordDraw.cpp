@@ -25,4 +25,8 @@ Words JoinWords(std::initializer_list<Words> pieces) {
     return joined;
 }
 
+void LogWords(const Words& text) {
+    if (text) engine::Log::Write(*text);
+}
+
 }  // namespace starhop

@@ -24,4 +24,17 @@ Words DrawWord(const engine::Array<std::string>& pool, const engine::Component& 
 // The pieces run together, or no value when any piece has none.
 Words JoinWords(std::initializer_list<Words> pieces);
 
+// Writes the text to the log when there is one (a missing text was already
+// reported by its draw).
+void LogWords(const Words& text);
+
+// The draws of one screen, each naming the screen in its empty-pool line.
+struct WordDrawer {
+    const engine::Component& owner;
+    std::string_view className;
+    Words operator()(const engine::Array<std::string>& pool, std::string_view poolName) const {
+        return DrawWord(pool, owner, className, poolName);
+    }
+};
+
 }  // namespace starhop

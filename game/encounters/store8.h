@@ -1,0 +1,49 @@
+#pragma once
+// A ruined owner's mart, named after the bronze animal statue outside.
+// Composes its labels once, before its first frame, from its word pools.
+#include <string>
+
+#include "engine/Array.h"
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/ui/Text.h"
+#include "game/encounters/EncounterWords.h"
+
+namespace starhop {
+
+class store8 : public engine::Behaviour {
+public:
+    engine::Ref<engine::Text> store7Text;
+    engine::Ref<engine::Text> store7LocationName;
+    engine::Ref<engine::Text> store7TalkButton;
+    engine::Ref<engine::Text> storeOwnerDialogue;
+    engine::Ref<engine::Text> storeDescription;
+    // Seconds between two letters of the reveal.
+    float delay = 0.1f;
+    std::string fullText;
+
+private:
+    std::string currentText;
+
+public:
+    // Carried like the other screens' dialogue pools, but this screen has no dialogue of its own.
+    engine::Array<std::string> firstName = encounter_words::FirstNames();
+    engine::Array<std::string> secondName = encounter_words::SecondNames();
+    engine::Array<std::string> store7Name = {"Mart"};
+    engine::Array<std::string> goingOutOfBusiness = encounter_words::GoingOutOfBusiness();
+    engine::Array<std::string> store8Dialogue;
+    engine::Array<std::string> store7Description = {" "};
+    engine::Array<std::string> strangeAnimalNames = encounter_words::StrangeAnimalNames();
+
+    void Start() override;
+
+    // Stops a running reveal where it is.
+    void SkipToNextText();
+
+private:
+    engine::Routine ShowText();
+    engine::Routine AnimateText();
+};
+
+}  // namespace starhop
