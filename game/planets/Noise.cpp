@@ -1,5 +1,6 @@
 #include "game/planets/Noise.h"
 
+#include <algorithm>
 #include <climits>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -128,9 +129,7 @@ void Noise::Randomize(int seed) {
     }
     for (int n = 0; n < 512; ++n) {
         const int(&g)[3] = Grad3[_random[n] % 12];
-        gradX_[n] = g[0];
-        gradY_[n] = g[1];
-        gradZ_[n] = g[2];
+        gradient_[n] = (g[0] & 255) | (g[1] & 255) << 8 | (g[2] & 255) << 16;
     }
 }
 
@@ -211,8 +210,10 @@ float Noise::Evaluate(engine::Vector3 point) const {
 void Noise::Evaluate(const engine::Vector3* points, float* values, std::size_t count) const {
     std::size_t k = 0;
 #ifdef STARHOP_NOISE_X86
-    if (simdEnabled && Avx2Supported())
-        for (; k + 4 <= count; k += 4) Evaluate4Avx2(points + k, values + k);
+    if (simdEnabled && Avx2Supported()) {
+        k = count - count % 4;
+        EvaluateAvx2(points, values, k);
+    }
 #endif
     for (; k < count; ++k) values[k] = Evaluate(points[k]);
 }
@@ -240,24 +241,50 @@ __attribute__((target("avx2"))) inline __m128i FastFloor4(__m256d x) {
     return _mm_add_epi32(truncated, Narrow(negative));
 }
 
-// The table entry of a corner: P[ii + di + P[jj + dj + P[kk + dk]]].
-__attribute__((target("avx2"))) inline __m128i Entry(const int* P, __m128i ii, __m128i jj, __m128i kk,
-                                                     __m128i di, __m128i dj, __m128i dk) {
-    const __m128i a = _mm_i32gather_epi32(P, _mm_add_epi32(kk, dk), 4);
-    const __m128i b = _mm_i32gather_epi32(P, _mm_add_epi32(_mm_add_epi32(jj, dj), a), 4);
-    return _mm_add_epi32(_mm_add_epi32(ii, di), b);
+// The gradient of packed entries (see gradient_), as the doubles the dot product multiplies by.
+__attribute__((target("avx2"))) inline void Gradients(__m128i packed, __m256d& gx, __m256d& gy, __m256d& gz) {
+    gx = _mm256_cvtepi32_pd(_mm_srai_epi32(_mm_slli_epi32(packed, 24), 24));
+    gy = _mm256_cvtepi32_pd(_mm_srai_epi32(_mm_slli_epi32(packed, 16), 24));
+    gz = _mm256_cvtepi32_pd(_mm_srai_epi32(_mm_slli_epi32(packed, 8), 24));
+}
+
+// The corner offsets of each simplex, indexed by the bits x0 >= y0 (1),
+// y0 >= z0 (2) and x0 >= z0 (4), by the same rules as the masks of the
+// corner pass. The two impossible orders occur only with NaN, where every
+// corner contributes 0 whatever the offsets.
+struct SimplexOffsets {
+    int i1, j1, k1, i2, j2, k2;
+};
+constexpr SimplexOffsets Offsets(bool xy, bool yz, bool xz) {
+    return {xy && (yz || xz), !xy && yz, !(yz || (xy && xz)), xy || (yz && xz), !(xy && !yz), !(yz && (xy || xz))};
+}
+constexpr SimplexOffsets kSimplexOffsets[8] = {
+    Offsets(false, false, false), Offsets(true, false, false), Offsets(false, true, false), Offsets(true, true, false),
+    Offsets(false, false, true),  Offsets(true, false, true),  Offsets(false, true, true),  Offsets(true, true, true),
+};
+
+// Four points stored x y z x | y z x y | z x y z, as x, y and z lanes of doubles.
+__attribute__((target("avx2"))) inline void LoadPoints(const engine::Vector3* points, __m256d& x, __m256d& y,
+                                                       __m256d& z) {
+    static_assert(sizeof(engine::Vector3) == 3 * sizeof(float));
+    const float* p = &points[0].x;
+    const __m256d a = _mm256_cvtps_pd(_mm_loadu_ps(p));
+    const __m256d b = _mm256_cvtps_pd(_mm_loadu_ps(p + 4));
+    const __m256d c = _mm256_cvtps_pd(_mm_loadu_ps(p + 8));
+    x = _mm256_permute4x64_pd(_mm256_blend_pd(_mm256_blend_pd(a, b, 0b0100), c, 0b0010), 0b01101100);
+    y = _mm256_permute4x64_pd(_mm256_blend_pd(_mm256_blend_pd(a, b, 0b1001), c, 0b0100), 0b10110001);
+    z = _mm256_permute4x64_pd(_mm256_blend_pd(_mm256_blend_pd(a, b, 0b0010), c, 0b1001), 0b11000110);
+}
+
+// A double lane holding the whole number n as its bit pattern, for masking.
+__attribute__((target("avx2"))) inline __m256d Bit(long long n) {
+    return _mm256_castsi256_pd(_mm256_set1_epi64x(n));
 }
 
 // One corner: (t·t)·(t·t)·dot where t > 0, else +0, in the scalar path's order.
-__attribute__((target("avx2"))) inline __m256d Corner(__m256d x, __m256d y, __m256d z, const double* const (&grad)[3],
-                                                      __m128i entry) {
-    // The masked gather with a zero source: the plain one trips GCC 12's
-    // uninitialised-value warning.
-    const __m256d none = _mm256_setzero_pd();
-    const __m256d every = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
-    const __m256d gx = _mm256_mask_i32gather_pd(none, grad[0], entry, every, 8);
-    const __m256d gy = _mm256_mask_i32gather_pd(none, grad[1], entry, every, 8);
-    const __m256d gz = _mm256_mask_i32gather_pd(none, grad[2], entry, every, 8);
+__attribute__((target("avx2"))) inline __m256d Corner(__m256d x, __m256d y, __m256d z, __m128i gradient) {
+    __m256d gx, gy, gz;
+    Gradients(gradient, gx, gy, gz);
     const __m256d t = _mm256_sub_pd(
         _mm256_sub_pd(_mm256_sub_pd(_mm256_set1_pd(0.6), _mm256_mul_pd(x, x)), _mm256_mul_pd(y, y)),
         _mm256_mul_pd(z, z));
@@ -270,60 +297,83 @@ __attribute__((target("avx2"))) inline __m256d Corner(__m256d x, __m256d y, __m2
 
 }  // namespace
 
-__attribute__((target("avx2"))) void Noise::Evaluate4Avx2(const engine::Vector3* p, float* values) const {
+// Three passes over up to 64 points, so that no long chain of dependent
+// steps holds up the processor: cells and offsets four points at a time,
+// then the table look-ups point by point, then the corners four at a time.
+__attribute__((target("avx2"))) void Noise::EvaluateAvx2(const engine::Vector3* points, float* values,
+                                                         std::size_t count) const {
+    constexpr std::size_t kChunk = 64;
+    alignas(32) double X0[kChunk], Y0[kChunk], Z0[kChunk];
+    alignas(16) int cell[3][kChunk], order[kChunk], gradient[4][kChunk];
     const int* P = _random.data();
-    const __m256d x = _mm256_set_pd(p[3].x, p[2].x, p[1].x, p[0].x);
-    const __m256d y = _mm256_set_pd(p[3].y, p[2].y, p[1].y, p[0].y);
-    const __m256d z = _mm256_set_pd(p[3].z, p[2].z, p[1].z, p[0].z);
+    const int* H = gradient_.data();
 
-    const __m256d s = _mm256_mul_pd(_mm256_add_pd(_mm256_add_pd(x, y), z), _mm256_set1_pd(F3));
-    const __m128i i = FastFloor4(_mm256_add_pd(x, s));
-    const __m128i j = FastFloor4(_mm256_add_pd(y, s));
-    const __m128i k = FastFloor4(_mm256_add_pd(z, s));
+    for (std::size_t start = 0; start < count; start += kChunk) {
+        const std::size_t n = std::min(kChunk, count - start);
 
-    const __m256d t =
-        _mm256_mul_pd(_mm256_cvtepi32_pd(_mm_add_epi32(_mm_add_epi32(i, j), k)), _mm256_set1_pd(G3));
-    const __m256d x0 = _mm256_sub_pd(x, _mm256_sub_pd(_mm256_cvtepi32_pd(i), t));
-    const __m256d y0 = _mm256_sub_pd(y, _mm256_sub_pd(_mm256_cvtepi32_pd(j), t));
-    const __m256d z0 = _mm256_sub_pd(z, _mm256_sub_pd(_mm256_cvtepi32_pd(k), t));
+        for (std::size_t g = 0; g < n; g += 4) {
+            __m256d x, y, z;
+            LoadPoints(points + start + g, x, y, z);
 
-    // The simplex table as masks: xy = x0 >= y0, yz = y0 >= z0, xz = x0 >= z0.
-    const __m256d xy = _mm256_cmp_pd(x0, y0, _CMP_GE_OQ);
-    const __m256d yz = _mm256_cmp_pd(y0, z0, _CMP_GE_OQ);
-    const __m256d xz = _mm256_cmp_pd(x0, z0, _CMP_GE_OQ);
-    const __m256d all = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
-    const __m256d mi1 = _mm256_and_pd(xy, _mm256_or_pd(yz, xz));
-    const __m256d mj1 = _mm256_andnot_pd(xy, yz);
-    const __m256d mk1 = _mm256_andnot_pd(_mm256_or_pd(yz, _mm256_and_pd(xy, xz)), all);
-    const __m256d mi2 = _mm256_or_pd(xy, _mm256_and_pd(yz, xz));
-    const __m256d mj2 = _mm256_andnot_pd(_mm256_andnot_pd(yz, xy), all);
-    const __m256d mk2 = _mm256_andnot_pd(_mm256_and_pd(yz, _mm256_or_pd(xy, xz)), all);
+            const __m256d s = _mm256_mul_pd(_mm256_add_pd(_mm256_add_pd(x, y), z), _mm256_set1_pd(F3));
+            const __m128i i = FastFloor4(_mm256_add_pd(x, s));
+            const __m128i j = FastFloor4(_mm256_add_pd(y, s));
+            const __m128i k = FastFloor4(_mm256_add_pd(z, s));
+            const __m256d t =
+                _mm256_mul_pd(_mm256_cvtepi32_pd(_mm_add_epi32(_mm_add_epi32(i, j), k)), _mm256_set1_pd(G3));
+            const __m256d x0 = _mm256_sub_pd(x, _mm256_sub_pd(_mm256_cvtepi32_pd(i), t));
+            const __m256d y0 = _mm256_sub_pd(y, _mm256_sub_pd(_mm256_cvtepi32_pd(j), t));
+            const __m256d z0 = _mm256_sub_pd(z, _mm256_sub_pd(_mm256_cvtepi32_pd(k), t));
+            _mm256_store_pd(X0 + g, x0);
+            _mm256_store_pd(Y0 + g, y0);
+            _mm256_store_pd(Z0 + g, z0);
+            // The simplex of each point as bits: x0 >= y0 (1), y0 >= z0 (2), x0 >= z0 (4).
+            const __m256d bits = _mm256_or_pd(
+                _mm256_or_pd(_mm256_and_pd(_mm256_cmp_pd(x0, y0, _CMP_GE_OQ), Bit(1)),
+                             _mm256_and_pd(_mm256_cmp_pd(y0, z0, _CMP_GE_OQ), Bit(2))),
+                _mm256_and_pd(_mm256_cmp_pd(x0, z0, _CMP_GE_OQ), Bit(4)));
+            _mm_store_si128(reinterpret_cast<__m128i*>(order + g), Narrow(bits));
+            _mm_store_si128(reinterpret_cast<__m128i*>(cell[0] + g), i);
+            _mm_store_si128(reinterpret_cast<__m128i*>(cell[1] + g), j);
+            _mm_store_si128(reinterpret_cast<__m128i*>(cell[2] + g), k);
+        }
 
-    const __m256d one = _mm256_set1_pd(1.0);
-    const __m256d g3 = _mm256_set1_pd(G3), f3 = _mm256_set1_pd(F3), half = _mm256_set1_pd(0.5);
-    const __m256d x1 = _mm256_add_pd(_mm256_sub_pd(x0, _mm256_and_pd(mi1, one)), g3);
-    const __m256d y1 = _mm256_add_pd(_mm256_sub_pd(y0, _mm256_and_pd(mj1, one)), g3);
-    const __m256d z1 = _mm256_add_pd(_mm256_sub_pd(z0, _mm256_and_pd(mk1, one)), g3);
-    const __m256d x2 = _mm256_add_pd(_mm256_sub_pd(x0, _mm256_and_pd(mi2, one)), f3);
-    const __m256d y2 = _mm256_add_pd(_mm256_sub_pd(y0, _mm256_and_pd(mj2, one)), f3);
-    const __m256d z2 = _mm256_add_pd(_mm256_sub_pd(z0, _mm256_and_pd(mk2, one)), f3);
-    const __m256d x3 = _mm256_sub_pd(x0, half), y3 = _mm256_sub_pd(y0, half), z3 = _mm256_sub_pd(z0, half);
+        for (std::size_t m = 0; m < n; ++m) {
+            const SimplexOffsets& o = kSimplexOffsets[order[m]];
+            const int ii = cell[0][m] & 255, jj = cell[1][m] & 255, kk = cell[2][m] & 255;
+            const int pk0 = P[kk], pk1 = P[kk + 1];
+            gradient[0][m] = H[ii + P[jj + pk0]];
+            gradient[1][m] = H[ii + o.i1 + P[jj + o.j1 + (o.k1 ? pk1 : pk0)]];
+            gradient[2][m] = H[ii + o.i2 + P[jj + o.j2 + (o.k2 ? pk1 : pk0)]];
+            gradient[3][m] = H[ii + 1 + P[jj + 1 + pk1]];
+        }
 
-    const __m128i byte = _mm_set1_epi32(255), unit = _mm_set1_epi32(1);
-    const __m128i ii = _mm_and_si128(i, byte), jj = _mm_and_si128(j, byte), kk = _mm_and_si128(k, byte);
-    const __m128i i1 = _mm_and_si128(Narrow(mi1), unit), j1 = _mm_and_si128(Narrow(mj1), unit),
-                  k1 = _mm_and_si128(Narrow(mk1), unit), i2 = _mm_and_si128(Narrow(mi2), unit),
-                  j2 = _mm_and_si128(Narrow(mj2), unit), k2 = _mm_and_si128(Narrow(mk2), unit);
+        for (std::size_t g = 0; g < n; g += 4) {
+            const __m256d x0 = _mm256_load_pd(X0 + g), y0 = _mm256_load_pd(Y0 + g), z0 = _mm256_load_pd(Z0 + g);
+            // The simplex table as masks: xy = x0 >= y0, yz = y0 >= z0, xz = x0 >= z0.
+            const __m256d xy = _mm256_cmp_pd(x0, y0, _CMP_GE_OQ);
+            const __m256d yz = _mm256_cmp_pd(y0, z0, _CMP_GE_OQ);
+            const __m256d xz = _mm256_cmp_pd(x0, z0, _CMP_GE_OQ);
+            const __m256d one = _mm256_set1_pd(1.0);
+            const __m256d i1 = _mm256_and_pd(_mm256_and_pd(xy, _mm256_or_pd(yz, xz)), one);
+            const __m256d j1 = _mm256_and_pd(_mm256_andnot_pd(xy, yz), one);
+            const __m256d k1 = _mm256_andnot_pd(_mm256_or_pd(yz, _mm256_and_pd(xy, xz)), one);
+            const __m256d i2 = _mm256_and_pd(_mm256_or_pd(xy, _mm256_and_pd(yz, xz)), one);
+            const __m256d j2 = _mm256_andnot_pd(_mm256_andnot_pd(yz, xy), one);
+            const __m256d k2 = _mm256_andnot_pd(_mm256_and_pd(yz, _mm256_or_pd(xy, xz)), one);
 
-    const __m128i zero = _mm_setzero_si128();
-    const double* g[3] = {gradX_.data(), gradY_.data(), gradZ_.data()};
-    const __m256d n0 = Corner(x0, y0, z0, g, Entry(P, ii, jj, kk, zero, zero, zero));
-    const __m256d n1 = Corner(x1, y1, z1, g, Entry(P, ii, jj, kk, i1, j1, k1));
-    const __m256d n2 = Corner(x2, y2, z2, g, Entry(P, ii, jj, kk, i2, j2, k2));
-    const __m256d n3 = Corner(x3, y3, z3, g, Entry(P, ii, jj, kk, unit, unit, unit));
-
-    const __m256d sum = _mm256_add_pd(_mm256_add_pd(_mm256_add_pd(n0, n1), n2), n3);
-    _mm_storeu_ps(values, _mm_mul_ps(_mm256_cvtpd_ps(sum), _mm_set1_ps(32.0f)));
+            const __m256d g3 = _mm256_set1_pd(G3), f3 = _mm256_set1_pd(F3), half = _mm256_set1_pd(0.5);
+            auto h = [&](int c) { return _mm_load_si128(reinterpret_cast<const __m128i*>(gradient[c] + g)); };
+            const __m256d n0 = Corner(x0, y0, z0, h(0));
+            const __m256d n1 = Corner(_mm256_add_pd(_mm256_sub_pd(x0, i1), g3), _mm256_add_pd(_mm256_sub_pd(y0, j1), g3),
+                                      _mm256_add_pd(_mm256_sub_pd(z0, k1), g3), h(1));
+            const __m256d n2 = Corner(_mm256_add_pd(_mm256_sub_pd(x0, i2), f3), _mm256_add_pd(_mm256_sub_pd(y0, j2), f3),
+                                      _mm256_add_pd(_mm256_sub_pd(z0, k2), f3), h(2));
+            const __m256d n3 = Corner(_mm256_sub_pd(x0, half), _mm256_sub_pd(y0, half), _mm256_sub_pd(z0, half), h(3));
+            const __m256d sum = _mm256_add_pd(_mm256_add_pd(_mm256_add_pd(n0, n1), n2), n3);
+            _mm_storeu_ps(values + start + g, _mm_mul_ps(_mm256_cvtpd_ps(sum), _mm_set1_ps(32.0f)));
+        }
+    }
 }
 
 #else

@@ -63,13 +63,14 @@ private:
     static double Dot(const int (&g)[3], double x, double y, double z);
     static std::vector<std::uint8_t>& UnpackLittleUint32(int value, std::vector<std::uint8_t>& buffer);
 
-    void Evaluate4Avx2(const engine::Vector3* points, float* values) const;
+    // The vector path, for a count that is a multiple of 4.
+    void EvaluateAvx2(const engine::Vector3* points, float* values, std::size_t count) const;
 
     // The permutation twice in a row, so that no index needs wrapping.
     std::array<int, 512> _random{};
-    // For the vector path: the gradient picked by each table entry, one
-    // array per component, as the doubles the dot product multiplies by.
-    std::array<double, 512> gradX_{}, gradY_{}, gradZ_{};
+    // For the vector path: the gradient Grad3[P[n] mod 12] of each table
+    // entry, its three components as signed bytes 0, 1 and 2.
+    std::array<int, 512> gradient_{};
 };
 
 }  // namespace starhop
