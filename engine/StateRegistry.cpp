@@ -1,5 +1,10 @@
 #include "engine/StateRegistry.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/Format.h"
 #include "engine/GameObject.h"
 
 namespace engine {
@@ -15,8 +20,35 @@ std::vector<StateRegistry::Field>& FieldTable() {
 }
 }  // namespace
 
+StateValue ToStateValue(float v) {
+    if (!std::isfinite(v)) return static_cast<double>(v);
+    return std::strtod(FormatFloat(v).c_str(), nullptr);
+}
+
+std::string NumberText(double value) {
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
+    if (std::trunc(value) == value && std::fabs(value) < 1e15) return std::to_string(static_cast<long long>(value));
+    char buffer[40];
+    for (int precision = 1; precision <= 17; ++precision) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", precision, value);
+        if (std::strtod(buffer, nullptr) == value) break;
+    }
+    return buffer;
+}
+
+StateValue ToStateValue(const Vector3& v) {
+    auto part = [](float f) { return NumberText(std::get<double>(ToStateValue(f))); };
+    return "(" + part(v.x) + ", " + part(v.y) + ", " + part(v.z) + ")";
+}
+
 StateValue ToStateValue(const Ref<GameObject>& v) {
     if (GameObject* object = v.get()) return object->name;
+    return nullptr;
+}
+
+StateValue ToStateValue(const Component* target) {
+    if (target) return target->gameObject().name;
     return nullptr;
 }
 

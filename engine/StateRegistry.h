@@ -14,7 +14,6 @@
 #include <variant>
 #include <vector>
 
-#include "engine/Format.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 
@@ -25,13 +24,24 @@ class GameObject;
 
 using StateValue = std::variant<std::nullptr_t, bool, double, std::string>;
 
+// Numbers are held as doubles. A float becomes the double of its shortest
+// decimal form, so 0.1f reads as 0.1 and compares equal to a written "0.1".
 inline StateValue ToStateValue(bool v) { return v; }
 inline StateValue ToStateValue(int v) { return static_cast<double>(v); }
-inline StateValue ToStateValue(float v) { return static_cast<double>(v); }
+StateValue ToStateValue(float v);
 inline StateValue ToStateValue(double v) { return v; }
 inline StateValue ToStateValue(const std::string& v) { return v; }
-inline StateValue ToStateValue(const Vector3& v) { return FormatVector(v); }
+StateValue ToStateValue(const Vector3& v);  // "(x, y, z)", each as NumberText gives it
+// A number as the state shows it: whole numbers plainly ("600", not "6e+02"),
+// others in the shortest form that reads back to the same double.
+std::string NumberText(double value);
+// A reference reads as its object's name, or null when unset or gone.
 StateValue ToStateValue(const Ref<GameObject>& v);
+StateValue ToStateValue(const Component* target);
+template <class T>
+StateValue ToStateValue(const Ref<T>& v) {
+    return ToStateValue(static_cast<const Component*>(v.get()));
+}
 
 class StateRegistry {
 public:

@@ -80,13 +80,36 @@ std::optional<Vector2> Harness::ScreenPointOf(const GameObject& object) {
     return std::nullopt;
 }
 
-bool Harness::TapObject(const std::string& objectName) {
+std::optional<Vector2> Harness::ScreenPointOf(const std::string& objectName, std::string& whyNot) {
     const GameObject* object = GameObject::Find(objectName);
-    if (!object) return false;
-    const std::optional<Vector2> point = ScreenPointOf(*object);
+    if (!object) {
+        whyNot = "no active object named '" + objectName + "'";
+        return std::nullopt;
+    }
+    std::optional<Vector2> point = ScreenPointOf(*object);
+    if (!point)
+        whyNot = "'" + objectName + "' is not on screen" +
+                 (object->GetComponent<RectTransform>() ? " (its canvas is hidden)" : " (no enabled camera shows it)");
+    return point;
+}
+
+bool Harness::TapObject(const std::string& objectName) {
+    std::string whyNot;
+    const std::optional<Vector2> point = ScreenPointOf(objectName, whyNot);
     if (!point) return false;
     Tap(*point);
     return true;
+}
+
+std::optional<std::string> Harness::HoldObject(const std::string& objectName, float seconds) {
+    std::string whyNot;
+    const std::optional<Vector2> point = ScreenPointOf(objectName, whyNot);
+    if (!point) return whyNot;
+    Press(*point);
+    StepSeconds(seconds);
+    Release(*point);
+    Step();
+    return std::nullopt;
 }
 
 std::optional<std::string> Harness::ClickButton(const std::string& buttonName) {

@@ -35,8 +35,15 @@ public:
     // Where an object is on screen: a UI element at its rectangle's centre, a
     // world object at its position through the first enabled camera that shows it.
     static std::optional<Vector2> ScreenPointOf(const GameObject& object);
+    // The same for the first active object of that name; when there is none,
+    // or it is not on screen, nothing, with the reason in `whyNot`.
+    static std::optional<Vector2> ScreenPointOf(const std::string& objectName, std::string& whyNot);
     // Taps the object; false when it is not on screen.
     bool TapObject(const std::string& objectName);
+    // Presses on the object, keeps the pointer down for `seconds` of frames,
+    // then releases it and steps one more frame. An error message when the
+    // object is missing or not on screen, nothing on success.
+    std::optional<std::string> HoldObject(const std::string& objectName, float seconds);
     // Taps the named button; an error message when it is missing, hidden or
     // not interactable, nothing on success.
     std::optional<std::string> ClickButton(const std::string& buttonName);

@@ -1,0 +1,38 @@
+#pragma once
+// The game's state at one moment, as scripts see it: a flat map from path to
+// value. Paths (docs/scripts.md lists them):
+//   Scene.name, Scene.index, Time.timeScale
+//   Class.field                 class-wide fields declared with STARHOP_STATE
+//   Object/Class.field          per-object fields declared with STARHOP_FIELD
+//   GameObject/Object.active    Camera/Object.enabled   Canvas/Object.shown
+//   Text/Object.text            Button/Object.interactable
+//   Prefs/key
+// Where several objects share a name, the first active one in creation order
+// stands for the name (the one GameObject::Find returns); when none of them is
+// active, the first one.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/StateRegistry.h"
+
+namespace engine {
+
+class StateSnapshot {
+public:
+    static StateSnapshot Capture();
+
+    // The value at `path`, or null when there is no such path.
+    const StateValue* Find(const std::string& path) const;
+    // Up to `count` existing paths that look like `path`, for error messages.
+    std::vector<std::string> Near(const std::string& path, std::size_t count = 5) const;
+    // One line of JSON, keys sorted; whole numbers without a fraction.
+    std::string ToJson() const;
+
+    const std::map<std::string, StateValue>& values() const { return values_; }
+
+private:
+    std::map<std::string, StateValue> values_;
+};
+
+}  // namespace engine
