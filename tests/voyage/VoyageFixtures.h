@@ -1,0 +1,73 @@
+#pragma once
+// Small scenes for the voyage behaviours: the status display, a ship that can
+// fly into stops, and a fresh start of the class-wide state.
+#include <string>
+
+#include "engine/Log.h"
+
+#include "engine/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "game/crew/ShipmatesStats1.h"
+#include "game/crew/ShipmatesStats2.h"
+#include "game/voyage/MovingSpeed.h"
+#include "game/voyage/ShipStats.h"
+
+namespace starhop::testing {
+
+// Class-wide state outlives a harness; every test starts from the same values.
+inline void ResetVoyageState() {
+    ShipStats::currency = 0;
+    ShipStats::Fuel = 0.0f;
+    ShipStats::Food = 0.0f;
+    MovingSpeed::speed = 0.0f;
+    MovingSpeed::Shipmoving = true;
+    MovingSpeed::Stoponplanet = false;
+    ShipmatesStats1::Dead = false;
+    ShipmatesStats2::Dead = false;
+}
+
+// True when some log line begins with `prefix` (exception texts end in
+// compiler-specific type names).
+inline bool LoggedStartingWith(const std::string& prefix) {
+    for (const std::string& line : engine::Log::Lines())
+        if (line.rfind(prefix, 0) == 0) return true;
+    return false;
+}
+
+inline engine::Text& Label(const std::string& name) {
+    return engine::GameObject::Create(name).AddComponent<engine::Text>();
+}
+
+inline engine::Canvas& CanvasObject(const std::string& name) {
+    return engine::GameObject::Create(name).AddComponent<engine::Canvas>();
+}
+
+// The status display: "Status" carries ShipStats; "Lose" the lose canvas;
+// "FuelText", "FoodText", "Money1" and "Money2" the labels.
+inline ShipStats& BuildStatus(float startFuel, float startFood) {
+    ShipStats& stats = engine::GameObject::Create("Status").AddComponent<ShipStats>();
+    stats.FuelChange = startFuel;
+    stats.FoodChange = startFood;
+    stats.Lose = CanvasObject("Lose");
+    stats.FuelText = Label("FuelText");
+    stats.FoodText = Label("FoodText");
+    stats.CurrencyText.push_back(Label("Money1"));
+    stats.CurrencyText.push_back(Label("Money2"));
+    return stats;
+}
+
+// The ship: tagged "Player", a body moved by velocity and a small box.
+inline MovingSpeed& BuildShip(float startSpeed) {
+    engine::GameObject& ship = engine::GameObject::Create("Ship");
+    ship.tag = "Player";
+    ship.AddComponent<engine::Rigidbody>();
+    ship.AddComponent<engine::BoxCollider>();
+    MovingSpeed& motion = ship.AddComponent<MovingSpeed>();
+    motion.StartSpeed = startSpeed;
+    return motion;
+}
+
+}  // namespace starhop::testing
