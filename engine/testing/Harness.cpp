@@ -119,7 +119,16 @@ std::optional<std::string> Harness::ClickButton(const std::string& buttonName) {
     if (!button) return "'" + buttonName + "' is not a button";
     if (!IsShownOnUi(*object)) return "button '" + buttonName + "' is hidden";
     if (!button->interactable) return "button '" + buttonName + "' is not interactable";
-    Tap(*ScreenPointOf(*object));
+    const Vector2 point = *ScreenPointOf(*object);
+    // A press goes to the topmost button under it; clicking through a panel
+    // that covers this one would click something else.
+    const std::vector<UiElement> elements = VisibleUi();
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        if (!it->button || !it->rect.Contains(point)) continue;
+        if (it->button != button) return "button '" + buttonName + "' is covered by '" + it->object->name + "'";
+        break;
+    }
+    Tap(point);
     return std::nullopt;
 }
 

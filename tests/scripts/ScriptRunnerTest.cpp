@@ -109,6 +109,8 @@ void BuildDeck() {
     });
     Widget("Locked", hud.transform(), {0.5f, 0.1f}).AddComponent<Button>().interactable = false;
     Widget("Fast", hud.transform(), {0.75f, 0.1f}).AddComponent<HoldButton>().virtualButton = "FastForward";
+    Widget("Under", hud.transform(), {0.1f, 0.5f}).AddComponent<Button>();
+    Widget("Over", hud.transform(), {0.1f, 0.5f}).AddComponent<Button>();
 
     GameObject& pause = GameObject::Create("Pause Menu");
     pause.AddComponent<Canvas>().enabled = false;
@@ -302,6 +304,7 @@ TEST(ScriptRunner, UnknownNamesStopWithExitTwoAndTheLine) {
         {"click Locked", "test:1: cannot click: button 'Locked' is not interactable"},
         {"click Resume", "test:1: cannot click: button 'Resume' is hidden"},
         {"click Beacon", "test:1: cannot click: 'Beacon' is not a button"},
+        {"click Under", "test:1: cannot click: button 'Under' is covered by 'Over'"},
         {"expect Text/Status.txt == ready", "test:1: no state at 'Text/Status.txt' (paths like it: Text/Status.text)"},
         {"expect Nowhere == 1", "test:1: no state at 'Nowhere' (dump lists every path)"},
         {"expect PointerWatch.frames == lots", "test:1: PointerWatch.frames is a number; 'lots' is not"},
