@@ -179,5 +179,20 @@ TEST(PlanetSettingsFile, MissingFileIsAClearError) {
     EXPECT_EQ(error, "/nonexistent/look.json: cannot be read");
 }
 
+TEST(PlanetSettingsFile, EveryShippedLookLoads) {
+    int looks = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(STARHOP_SOURCE_DIR "/assets/planets")) {
+        if (entry.path().extension() != ".json") continue;
+        ++looks;
+        std::string error;
+        const auto shape = PlanetSettingsFile::LoadShapeSettings(entry.path().string(), error);
+        const auto colour = PlanetSettingsFile::LoadColourSettings(entry.path().string(), error);
+        ASSERT_TRUE(shape && colour) << error;
+        EXPECT_FALSE(shape->noiseLayers.empty()) << entry.path();
+        EXPECT_EQ(colour->planetColour.a, 1.0f) << entry.path();
+    }
+    EXPECT_GE(looks, 4);
+}
+
 }  // namespace
 }  // namespace starhop
