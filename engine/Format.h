@@ -1,6 +1,7 @@
 #pragma once
 // Text forms of numbers and vectors for labels and log lines.
 #include <string>
+#include <typeinfo>
 
 #include "engine/Math.h"
 
@@ -10,5 +11,7 @@ namespace engine {
 std::string FormatFloat(float value);
 // "(x, y, z)" with each component as FormatFloat gives it.
 std::string FormatVector(const Vector3& v);
+// A type's name as the source spells it ("engine::Text").
+std::string TypeName(const std::type_info& type);
 
 }  // namespace engine

@@ -48,7 +48,7 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::StopRoutinesInHierarchy() {
     for (auto& component : components_)
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) behaviour->StopAllCoroutines();
+        if (auto* behaviour = component->AsBehaviour()) behaviour->StopAllCoroutines();
     for (Transform* child : transform_.children()) child->gameObject().StopRoutinesInHierarchy();
 }
 
@@ -60,7 +60,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 
 std::unique_ptr<Component> GameObject::CloneComponent(const Component& original) const {
     if (!original.cloner_)
-        throw std::logic_error(std::string("a ") + typeid(original).name() + " on '" + name +
+        throw std::logic_error("a " + TypeName(typeid(original)) + " on '" + name +
                                "' cannot be copied");
     auto copy = original.cloner_(original);
     copy->cloner_ = original.cloner_;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Format.h"
 #include "engine/Math.h"
 #include "engine/Transform.h"
 
@@ -63,7 +64,7 @@ public:
     template <class T>
     T& RequireComponent() const {
         if (T* found = GetComponent<T>()) return *found;
-        throw MissingReferenceError("'" + name + "' has no " + typeid(T).name());
+        throw MissingReferenceError("'" + name + "' has no " + TypeName(typeid(T)));
     }
     // Searches this object, then its children depth first.
     template <class T>

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Errors.h"
+#include "engine/Format.h"
 
 namespace engine {
 
@@ -75,7 +76,7 @@ private:
         T* target = get();
         if (!target)
             throw MissingReferenceError(std::string("missing reference to ") +
-                                        (target_ ? "a destroyed " : "an unset ") + typeid(T).name());
+                                        (target_ ? "a destroyed " : "an unset ") + TypeName(typeid(T)));
         return *target;
     }
 
