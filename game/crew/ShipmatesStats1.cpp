@@ -36,6 +36,8 @@ void ShipmatesStats1::Start() {
 
 void ShipmatesStats1::FixedUpdate() {
     if (!StartGame) return;
+    // Hungry and sick, the first shipmate rolls for death on every step once
+    // it has gone hungry for 15 seconds.
     ShipmateRules::PhysicsStep(*this, [this] { return HealthMinus >= 15.0f; });
 }
 

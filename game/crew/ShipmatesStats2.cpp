@@ -37,6 +37,7 @@ void ShipmatesStats2::Start() {
 
 void ShipmatesStats2::FixedUpdate() {
     if (!StartGame) return;
+    // Hungry or not, the second shipmate rolls once per 10 seconds of sickness.
     ShipmateRules::PhysicsStep(*this, [this] { return SicknessMinus >= 10.0f; });
 }
 
