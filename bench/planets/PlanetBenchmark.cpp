@@ -63,7 +63,7 @@ void NoiseEvaluate(benchmark::State& state) {
     const Noise noise;
     std::vector<float> values(kPoints);
     for (auto _ : state) {
-        noise.Evaluate(Points().data(), values.data(), kPoints);
+        noise.Evaluate(Points().data(), 1.0f, Vector3(0.0f), values.data(), kPoints);
         benchmark::DoNotOptimize(values.data());
     }
     state.SetItemsProcessed(state.iterations() * kPoints);

@@ -207,15 +207,16 @@ float Noise::Evaluate(engine::Vector3 point) const {
     return static_cast<float>(n0 + n1 + n2 + n3) * 32.0f;
 }
 
-void Noise::Evaluate(const engine::Vector3* points, float* values, std::size_t count) const {
+void Noise::Evaluate(const engine::Vector3* points, float scale, engine::Vector3 offset, float* values,
+                     std::size_t count) const {
     std::size_t k = 0;
 #ifdef STARHOP_NOISE_X86
     if (simdEnabled && Avx2Supported()) {
         k = count - count % 4;
-        EvaluateAvx2(points, values, k);
+        EvaluateAvx2(points, scale, offset, values, k);
     }
 #endif
-    for (; k < count; ++k) values[k] = Evaluate(points[k]);
+    for (; k < count; ++k) values[k] = Evaluate(points[k] * scale + offset);
 }
 
 #ifdef STARHOP_NOISE_X86
@@ -263,14 +264,20 @@ constexpr SimplexOffsets kSimplexOffsets[8] = {
     Offsets(false, false, true),  Offsets(true, false, true),  Offsets(false, true, true),  Offsets(true, true, true),
 };
 
-// Four points stored x y z x | y z x y | z x y z, as x, y and z lanes of doubles.
-__attribute__((target("avx2"))) inline void LoadPoints(const engine::Vector3* points, __m256d& x, __m256d& y,
-                                                       __m256d& z) {
+// The scale and offset of a batch, laid out as four packed points are.
+struct PackedTransform {
+    __m128 scale, offsetA, offsetB, offsetC;
+};
+
+// Four points stored x y z x | y z x y | z x y z, each scaled and offset in
+// single precision as p * scale + offset is, then as x, y and z lanes of doubles.
+__attribute__((target("avx2"))) inline void LoadPoints(const engine::Vector3* points, const PackedTransform& f,
+                                                       __m256d& x, __m256d& y, __m256d& z) {
     static_assert(sizeof(engine::Vector3) == 3 * sizeof(float));
     const float* p = &points[0].x;
-    const __m256d a = _mm256_cvtps_pd(_mm_loadu_ps(p));
-    const __m256d b = _mm256_cvtps_pd(_mm_loadu_ps(p + 4));
-    const __m256d c = _mm256_cvtps_pd(_mm_loadu_ps(p + 8));
+    const __m256d a = _mm256_cvtps_pd(_mm_add_ps(_mm_mul_ps(_mm_loadu_ps(p), f.scale), f.offsetA));
+    const __m256d b = _mm256_cvtps_pd(_mm_add_ps(_mm_mul_ps(_mm_loadu_ps(p + 4), f.scale), f.offsetB));
+    const __m256d c = _mm256_cvtps_pd(_mm_add_ps(_mm_mul_ps(_mm_loadu_ps(p + 8), f.scale), f.offsetC));
     x = _mm256_permute4x64_pd(_mm256_blend_pd(_mm256_blend_pd(a, b, 0b0100), c, 0b0010), 0b01101100);
     y = _mm256_permute4x64_pd(_mm256_blend_pd(_mm256_blend_pd(a, b, 0b1001), c, 0b0100), 0b10110001);
     z = _mm256_permute4x64_pd(_mm256_blend_pd(_mm256_blend_pd(a, b, 0b0010), c, 0b1001), 0b11000110);
@@ -300,8 +307,12 @@ __attribute__((target("avx2"))) inline __m256d Corner(__m256d x, __m256d y, __m2
 // Three passes over up to 64 points, so that no long chain of dependent
 // steps holds up the processor: cells and offsets four points at a time,
 // then the table look-ups point by point, then the corners four at a time.
-__attribute__((target("avx2"))) void Noise::EvaluateAvx2(const engine::Vector3* points, float* values,
+__attribute__((target("avx2"))) void Noise::EvaluateAvx2(const engine::Vector3* points, float scale,
+                                                         engine::Vector3 offset, float* values,
                                                          std::size_t count) const {
+    const PackedTransform transform{_mm_set1_ps(scale), _mm_setr_ps(offset.x, offset.y, offset.z, offset.x),
+                                    _mm_setr_ps(offset.y, offset.z, offset.x, offset.y),
+                                    _mm_setr_ps(offset.z, offset.x, offset.y, offset.z)};
     constexpr std::size_t kChunk = 64;
     alignas(32) double X0[kChunk], Y0[kChunk], Z0[kChunk];
     alignas(16) int cell[3][kChunk], order[kChunk], gradient[4][kChunk];
@@ -313,7 +324,7 @@ __attribute__((target("avx2"))) void Noise::EvaluateAvx2(const engine::Vector3* 
 
         for (std::size_t g = 0; g < n; g += 4) {
             __m256d x, y, z;
-            LoadPoints(points + start + g, x, y, z);
+            LoadPoints(points + start + g, transform, x, y, z);
 
             const __m256d s = _mm256_mul_pd(_mm256_add_pd(_mm256_add_pd(x, y), z), _mm256_set1_pd(F3));
             const __m128i i = FastFloor4(_mm256_add_pd(x, s));

@@ -46,8 +46,10 @@ public:
     // The reference path: one point, plain scalar doubles.
     float Evaluate(engine::Vector3 point) const;
 
-    // values[k] = Evaluate(points[k]) bit for bit, for k < count.
-    void Evaluate(const engine::Vector3* points, float* values, std::size_t count) const;
+    // values[k] = Evaluate(points[k] * scale + offset) bit for bit, for
+    // k < count: the samples of one octave of a noise filter.
+    void Evaluate(const engine::Vector3* points, float scale, engine::Vector3 offset, float* values,
+                  std::size_t count) const;
 
     // Process-wide switch for the vector path. Tests and benchmarks turn it
     // off to run the reference; set it only while no planet is being built.
@@ -64,7 +66,8 @@ private:
     static std::vector<std::uint8_t>& UnpackLittleUint32(int value, std::vector<std::uint8_t>& buffer);
 
     // The vector path, for a count that is a multiple of 4.
-    void EvaluateAvx2(const engine::Vector3* points, float* values, std::size_t count) const;
+    void EvaluateAvx2(const engine::Vector3* points, float scale, engine::Vector3 offset, float* values,
+                      std::size_t count) const;
 
     // The permutation twice in a row, so that no index needs wrapping.
     std::array<int, 512> _random{};

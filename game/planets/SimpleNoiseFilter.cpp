@@ -15,16 +15,15 @@ void SimpleNoiseFilter::Evaluate(const engine::Vector3* points, float* values, s
     for (std::size_t start = 0; start < count; start += kBatchSize) {
         const std::size_t n = std::min(kBatchSize, count - start);
         const engine::Vector3* p = points + start;
-        engine::Vector3 samples[kBatchSize];
-        float v[kBatchSize];
+        // The sums run over the whole batch (lanes past n hold zeros), so that they vectorise.
+        float v[kBatchSize] = {};
         float sum[kBatchSize] = {};
 
         float frequency = s.baseRoughness;
         float amplitude = 1;
         for (int i = 0; i < s.numLayers; ++i) {
-            for (std::size_t k = 0; k < n; ++k) samples[k] = p[k] * frequency + s.centre;
-            noise.Evaluate(samples, v, n);
-            for (std::size_t k = 0; k < n; ++k) sum[k] += amplitude * ((v[k] + 1) * 0.5f);
+            noise.Evaluate(p, frequency, s.centre, v, n);
+            for (std::size_t k = 0; k < kBatchSize; ++k) sum[k] += amplitude * ((v[k] + 1) * 0.5f);
             frequency = frequency * s.roughness;
             amplitude = amplitude * s.persistence;
         }

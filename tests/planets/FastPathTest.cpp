@@ -51,9 +51,11 @@ TEST_F(FastPath, NoiseGivesTheScalarBitsOnManyPoints) {
     for (int seed : {0, 258, -77}) {
         const Noise noise(seed);
         std::vector<float> values(points.size());
-        noise.Evaluate(points.data(), values.data(), points.size());
+        const float scale = seed == 0 ? 1.0f : 2.3f;
+        const Vector3 offset = seed == 0 ? Vector3(0.0f) : Vector3(0.3f, -1.2f, 2.1f);
+        noise.Evaluate(points.data(), scale, offset, values.data(), points.size());
         for (std::size_t k = 0; k < points.size(); ++k)
-            ASSERT_EQ(Bits(values[k]), Bits(noise.Evaluate(points[k])))
+            ASSERT_EQ(Bits(values[k]), Bits(noise.Evaluate(points[k] * scale + offset)))
                 << "seed " << seed << " at (" << points[k].x << ", " << points[k].y << ", " << points[k].z << ")";
     }
 }
