@@ -120,26 +120,26 @@ ButtonType& LabelledButton(const std::string& name, Transform& parent, const Rec
 
 void BuildSampleScene() {
     GameObject& cameraObject = GameObject::Create("Main Camera");
-    cameraObject.transform().localPosition = {0.0f, 1.4f, -6.5f};
+    cameraObject.transform().localPosition = {0.0f, 1.4f, -7.5f};
     cameraObject.transform().localRotation = EulerDegrees(8.0f, 0.0f, 0.0f);
     cameraObject.AddComponent<Camera>();
     Starfield& stars = cameraObject.AddComponent<Starfield>();
     stars.speed = 14.0f;
 
     const auto sphere = SphereMesh(24, 48);
-    MeshObject("Sphere", sphere, "Standard", {0.92f, 0.55f, 0.25f}, {-1.9f, 0.5f, 0.0f}, 1.8f);
-    MeshObject("Cube", CubeMesh(), "Standard", {0.3f, 0.6f, 0.95f}, {1.9f, 0.5f, 0.0f}, 1.3f)
+    MeshObject("Sphere", sphere, "Standard", {0.92f, 0.55f, 0.25f}, {-1.5f, 0.8f, 0.0f}, 1.7f);
+    MeshObject("Cube", CubeMesh(), "Standard", {0.3f, 0.6f, 0.95f}, {1.5f, 0.8f, 0.0f}, 1.2f)
         .transform()
         .localRotation = EulerDegrees(25.0f, 35.0f, 0.0f);
-    MeshObject("Moon", sphere, "Unlit", {0.95f, 0.92f, 0.7f}, {0.0f, 2.3f, 3.0f}, 0.6f);
+    MeshObject("Moon", sphere, "Unlit", {0.95f, 0.92f, 0.7f}, {-3.0f, 1.9f, 4.0f}, 0.7f);
 
     const SpriteRenderer::Shape shapes[] = {SpriteRenderer::Shape::Square, SpriteRenderer::Shape::Circle,
                                             SpriteRenderer::Shape::Triangle, SpriteRenderer::Shape::Diamond};
     const Color colours[] = {{0.9f, 0.3f, 0.35f}, {0.35f, 0.85f, 0.45f}, {0.95f, 0.8f, 0.3f}, {0.7f, 0.45f, 0.95f}};
     for (int k = 0; k < 4; ++k) {
         GameObject& sprite = GameObject::Create("Sprite " + std::to_string(k));
-        sprite.transform().localPosition = {-2.4f + 1.6f * k, -1.3f, -1.0f};
-        sprite.transform().localScale = Vector3(0.8f);
+        sprite.transform().localPosition = {-1.8f + 1.2f * k, -0.55f, -1.0f};
+        sprite.transform().localScale = Vector3(0.7f);
         SpriteRenderer& renderer = sprite.AddComponent<SpriteRenderer>();
         renderer.shape = shapes[k];
         renderer.color = colours[k];
@@ -155,20 +155,19 @@ void BuildSampleScene() {
     Label("Subtitle", canvas, RectTransform::Stretch({0, 1}, {1, 1}, {0, -150}, {0, -105}),
           "the engine's sample scene", 26.0f)
         .color = {0.75f, 0.8f, 0.9f, 1.0f};
-    Label("About", canvas, RectTransform::Stretch({0, 0}, {0, 0}, {24, 120}, {384, 300}),
+    Label("About", canvas, RectTransform::Stretch({0, 0}, {1, 0}, {24, 124}, {-24, 214}),
           "Lit and unlit meshes, sprites of every shape and a starfield, under a canvas whose text wraps "
           "inside its rectangle.",
-          22.0f, TextAnchor::UpperLeft);
+          22.0f);
 
-    LabelledButton<Button>("Play Button", canvas, RectTransform::Fixed({0.5f, 0}, {300, 84}, {-170, 70}), "Play");
-    LabelledButton<Button>("Locked Button", canvas, RectTransform::Fixed({0.5f, 0}, {300, 84}, {170, 70}),
-                           "Locked")
+    LabelledButton<Button>("Play Button", canvas, RectTransform::Fixed({0.5f, 0}, {210, 84}, {-230, 70}), "Play");
+    LabelledButton<Button>("Locked Button", canvas, RectTransform::Fixed({0.5f, 0}, {210, 84}, {0, 70}), "Locked")
         .interactable = false;
-    LabelledButton<HoldButton>("Fast Forward", canvas, RectTransform::Fixed({1, 0}, {180, 84}, {-110, 70}),
-                               "Hold >>")
+    LabelledButton<HoldButton>("Fast Forward", canvas, RectTransform::Fixed({0.5f, 0}, {210, 84}, {230, 70}),
+                               "Hold \u25B6\u25B6")
         .virtualButton = "FastForward";
 
-    GameObject& barBack = UiObject("Fuel Bar Back", canvas, RectTransform::Fixed({1, 1}, {300, 36}, {-174, -40}));
+    GameObject& barBack = UiObject("Fuel Bar Back", canvas, RectTransform::Fixed({0.5f, 1}, {300, 36}, {0, -190}));
     Image& back = barBack.AddComponent<Image>();
     back.color = {0.12f, 0.14f, 0.2f, 1.0f};
     back.cornerRadius = 10.0f;

@@ -1,12 +1,51 @@
+#include <chrono>
 #include <cstdio>
+#include <memory>
+#include <string>
 
 #include "app/starhop/Modes.h"
+#include "app/starhop/WindowSettings.h"
+#include "engine/Engine.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/platform/sdl/GameWindow.h"
+#include "scenes/Scenes.h"
 
 namespace starhop {
 
-int RunPlay(const Options&) {
-    std::fprintf(stderr, "starhop: this mode is not built yet\n");
-    return 2;
+int RunPlay(const Options& options) {
+    std::string error;
+    const std::unique_ptr<engine::GameWindow> window =
+        engine::GameWindow::Open(GameWindowSettings(options, true), error);
+    if (!window) {
+        std::fprintf(stderr, "starhop: cannot play without a window: %s (--demo and --screenshot run without one)\n",
+                     error.c_str());
+        return 1;
+    }
+    // A player's choices live where the desktop keeps this user's game data.
+    if (const std::string folder = engine::GameWindow::UserDataFolder(); !folder.empty())
+        engine::Prefs::SetFolder(folder);
+    engine::Random::InitState(options.seed ? *options.seed
+                                           : static_cast<std::uint64_t>(
+                                                 std::chrono::steady_clock::now().time_since_epoch().count()));
+    RegisterGameScenes();
+    if (!options.scene.empty()) {
+        if (!engine::SceneManager::IndexOf(options.scene)) {
+            std::fprintf(stderr, "starhop: there is no scene '%s'\n", options.scene.c_str());
+            return 2;
+        }
+        engine::SceneManager::LoadScene(options.scene);
+    } else {
+        engine::SceneManager::LoadScene(0);
+    }
+    while (window->ProcessEvents()) {
+        engine::Engine::Step(window->FrameSeconds());
+        // The GUI pass runs before drawing so its buttons show in this frame.
+        engine::Engine::RunGUI();
+        window->Present();
+    }
+    return 0;
 }
 
 }  // namespace starhop

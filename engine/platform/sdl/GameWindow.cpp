@@ -1,0 +1,250 @@
+#include "engine/platform/sdl/GameWindow.h"
+
+#include <SDL2/SDL.h>
+
+#include "engine/Application.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Screen.h"
+#include "engine/platform/sdl/SdlAudio.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+namespace {
+
+// Where the driver cannot wait for the display, frames are paced to this.
+constexpr double kPacedFrameSeconds = 1.0 / 60.0;
+
+double Seconds(std::uint64_t from, std::uint64_t to) {
+    return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+std::unique_ptr<GameWindow> GameWindow::Open(const Settings& settings, std::string& error) {
+    // One tap is one press: no mouse events made up from touches, nor the
+    // other way round.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    std::unique_ptr<GameWindow> window(new GameWindow());
+    window->visible_ = settings.visible;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("no display to open a window on (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    const char* driverName = SDL_GetCurrentVideoDriver();
+    const std::string driver = driverName ? driverName : "";
+    if (settings.visible && (driver == "offscreen" || driver == "dummy")) {
+        error = "no display to show a window on (video driver '" + driver + "')";
+        return nullptr;
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // A hidden window is only there for its context; it renders offscreen.
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (settings.visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
+    const int width = settings.visible ? settings.width : 16, height = settings.visible ? settings.height : 16;
+    window->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                       height, flags);
+    if (!window->window_) {
+        error = std::string("cannot open an OpenGL window (video driver '") + driver + "': " + SDL_GetError() + ")";
+        return nullptr;
+    }
+    window->context_ = SDL_GL_CreateContext(window->window_);
+    if (!window->context_) {
+        error = std::string("cannot create an OpenGL 3.3 core context (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(window->window_, window->context_);
+    window->vsync_ = settings.visible && SDL_GL_SetSwapInterval(1) == 0;
+    if (!settings.visible) SDL_GL_SetSwapInterval(0);
+
+    window->renderer_ = Renderer::Create(error);
+    if (!window->renderer_) return nullptr;
+    if (settings.audio) window->audio_ = std::make_unique<SdlAudio>();
+    for (const KeyBinding& binding : settings.keys) {
+        const SDL_Scancode key = SDL_GetScancodeFromName(binding.key.c_str());
+        if (key == SDL_SCANCODE_UNKNOWN)
+            Log::Write("Keys: there is no key named '" + binding.key + "'");
+        else
+            window->keyButtons_[key] = binding.button;
+    }
+    if (settings.visible) {
+        window->FollowWindowSize();
+    } else {
+        Screen::width = settings.width;
+        Screen::height = settings.height;
+    }
+    return window;
+}
+
+GameWindow::~GameWindow() {
+    audio_.reset();
+    if (context_) {
+        SDL_GL_MakeCurrent(window_, context_);
+        target_.reset();
+        renderer_.reset();
+        SDL_GL_DeleteContext(context_);
+    }
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+std::string GameWindow::UserDataFolder() {
+    char* path = SDL_GetPrefPath("Starhop", "starhop");
+    if (!path) return "";
+    std::string folder = path;
+    SDL_free(path);
+    return folder;
+}
+
+bool GameWindow::hasFont() const { return renderer_->hasFont(); }
+
+void GameWindow::FollowWindowSize() {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    // A minimised window has no size; keep the last one rather than divide by nothing.
+    if (width > 0 && height > 0) {
+        Screen::width = width;
+        Screen::height = height;
+    }
+}
+
+void GameWindow::ToggleFullscreen() {
+    const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void GameWindow::HandleKey(int scancode, bool down, bool repeat, std::uint16_t modifiers) {
+    if (repeat) return;
+    const bool enter = scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER;
+    if (down && visible_ && (scancode == SDL_SCANCODE_F11 || (enter && (modifiers & KMOD_ALT)))) {
+        ToggleFullscreen();
+        return;
+    }
+    const auto bound = keyButtons_.find(scancode);
+    if (bound == keyButtons_.end()) return;
+    // A button held by two keys stays held until both are up.
+    std::set<int>& holding = heldKeys_[bound->second];
+    const bool wasHeld = !holding.empty();
+    if (down)
+        holding.insert(scancode);
+    else
+        holding.erase(scancode);
+    if (wasHeld != !holding.empty()) Input::QueueButton(bound->second, !holding.empty());
+}
+
+bool GameWindow::ProcessEvents() {
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    const Vector2 windowSize(windowWidth, windowHeight);
+    if (visible_) FollowWindowSize();
+    const Vector2 screen(Screen::width, Screen::height);
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+            case SDL_APP_TERMINATING: Application::quitRequested = true; break;
+            // Nothing to save on the way to the background: preferences are
+            // written as they change. The game pauses as it does on focus loss.
+            case SDL_APP_WILLENTERBACKGROUND:
+                Application::isFocused = false;
+                pointer_.Release();
+                break;
+            case SDL_APP_DIDENTERFOREGROUND: Application::isFocused = true; break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::isFocused = true;
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    Application::isFocused = false;
+                    pointer_.Release();
+                }
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                HandleKey(event.key.keysym.scancode, event.type == SDL_KEYDOWN, event.key.repeat != 0,
+                          event.key.keysym.mod);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+                const Vector2 p = PointerRouter::FromWindow(static_cast<float>(event.button.x),
+                                                            static_cast<float>(event.button.y), windowSize, screen);
+                if (event.type == SDL_MOUSEBUTTONDOWN)
+                    pointer_.MouseDown(p);
+                else
+                    pointer_.MouseUp(p);
+                break;
+            }
+            case SDL_MOUSEMOTION:
+                if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+                pointer_.MouseMove(PointerRouter::FromWindow(static_cast<float>(event.motion.x),
+                                                             static_cast<float>(event.motion.y), windowSize, screen));
+                break;
+            case SDL_FINGERDOWN:
+                pointer_.FingerDown(event.tfinger.fingerId, PointerRouter::FromFinger(event.tfinger.x, event.tfinger.y, screen));
+                break;
+            case SDL_FINGERMOTION:
+                pointer_.FingerMove(event.tfinger.fingerId, PointerRouter::FromFinger(event.tfinger.x, event.tfinger.y, screen));
+                break;
+            case SDL_FINGERUP:
+                pointer_.FingerUp(event.tfinger.fingerId, PointerRouter::FromFinger(event.tfinger.x, event.tfinger.y, screen));
+                break;
+            default: break;
+        }
+    }
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    if (audio_) audio_->Pump(lastAudio_ ? Seconds(lastAudio_, now) : 0.0);
+    lastAudio_ = now;
+    return !Application::quitRequested;
+}
+
+float GameWindow::FrameSeconds() {
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    const double seconds = lastFrame_ ? Seconds(lastFrame_, now) : 0.0;
+    lastFrame_ = now;
+    return static_cast<float>(seconds);
+}
+
+void GameWindow::Present() {
+    if (!visible_) {
+        // Rendered all the same, so that an offscreen run costs what a shown one does.
+        std::string error;
+        if (!target_ || target_->width() != Screen::width || target_->height() != Screen::height)
+            target_ = RenderTarget::Create(Screen::width, Screen::height, error);
+        if (!target_) return;
+        target_->Bind();
+        renderer_->Render(Screen::width, Screen::height);
+        RenderTarget::UnbindAll();
+        glFinish();
+        return;
+    }
+    RenderTarget::UnbindAll();
+    renderer_->Render(Screen::width, Screen::height);
+    SDL_GL_SwapWindow(window_);
+    if (!vsync_) {
+        const double spent = lastPresent_ ? Seconds(lastPresent_, SDL_GetPerformanceCounter()) : kPacedFrameSeconds;
+        if (spent < kPacedFrameSeconds) SDL_Delay(static_cast<Uint32>((kPacedFrameSeconds - spent) * 1000.0));
+    }
+    lastPresent_ = SDL_GetPerformanceCounter();
+}
+
+bool GameWindow::SaveScreenshot(const std::string& path, std::string& error) {
+    if (!target_ || target_->width() != Screen::width || target_->height() != Screen::height)
+        target_ = RenderTarget::Create(Screen::width, Screen::height, error);
+    if (!target_) return false;
+    target_->Bind();
+    renderer_->Render(Screen::width, Screen::height);
+    const std::vector<std::uint8_t> pixels = target_->ReadPixels();
+    RenderTarget::UnbindAll();
+    return PngFile::Write(path, target_->width(), target_->height(), pixels, error);
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#include "engine/platform/sdl/SdlAudio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <SDL2/SDL.h>
+
+#include "engine/Log.h"
+#include "engine/audio/AudioMixer.h"
+
+namespace engine {
+
+namespace {
+
+constexpr double kQueuedSeconds = 0.1;
+constexpr int kBytesPerFrame = 2 * sizeof(float);
+
+}  // namespace
+
+SdlAudio::SdlAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Write(std::string("Audio: no sound device (") + SDL_GetError() + "); playing silently");
+        return;
+    }
+    subsystem_ = true;
+    const char* driver = SDL_GetCurrentAudioDriver();
+    const std::string name = driver ? driver : "";
+    if (name == "dummy" || name == "disk") {
+        Log::Write("Audio: no sound device (audio driver '" + name + "'); playing silently");
+        return;
+    }
+    SDL_AudioSpec want{};
+    want.freq = AudioMixer::kSampleRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    SDL_AudioSpec have{};
+    // No changes allowed: SDL converts to whatever the device wants.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device_ == 0) {
+        Log::Write(std::string("Audio: no sound device (") + SDL_GetError() + "); playing silently");
+        return;
+    }
+    SDL_PauseAudioDevice(device_, 0);
+}
+
+SdlAudio::~SdlAudio() {
+    if (device_) SDL_CloseAudioDevice(device_);
+    if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::Pump(double elapsedSeconds) {
+    int frames = 0;
+    if (device_) {
+        const int queued = static_cast<int>(SDL_GetQueuedAudioSize(device_) / kBytesPerFrame);
+        frames = static_cast<int>(kQueuedSeconds * AudioMixer::kSampleRate) - queued;
+    } else {
+        // At most a second at a time: a long stall should not stall us again.
+        silentBacklog_ = std::min(silentBacklog_ + std::max(elapsedSeconds, 0.0), 1.0);
+        frames = static_cast<int>(silentBacklog_ * AudioMixer::kSampleRate);
+        silentBacklog_ -= static_cast<double>(frames) / AudioMixer::kSampleRate;
+    }
+    if (frames <= 0) return;
+    buffer_.resize(static_cast<std::size_t>(frames) * 2);
+    AudioMixer::Mix(buffer_.data(), frames);
+    if (device_) SDL_QueueAudio(device_, buffer_.data(), static_cast<std::uint32_t>(frames) * kBytesPerFrame);
+}
+
+}  // namespace engine

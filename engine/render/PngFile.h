@@ -1,0 +1,18 @@
+#pragma once
+// Writing pictures as PNG files.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class PngFile {
+public:
+    // Writes RGBA pixels (top row first) as an opaque RGB PNG. The file
+    // appears whole or not at all: it is written beside its place and then
+    // renamed. False, with the reason in `error`, when it cannot be written.
+    static bool Write(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba,
+                      std::string& error);
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// Draws the UI over the whole frame: every shown canvas's images, buttons and
+// texts (engine::VisibleUi, back to front), then the OnGUI pass's buttons.
+// Quads go into one vertex stream, drawn in as few calls as the font atlases
+// allow.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Camera.h"
+#include "engine/Math.h"
+#include "engine/render/Font.h"
+#include "engine/render/Gl.h"
+#include "engine/render/ShaderProgram.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+class UiRenderer {
+public:
+    static std::unique_ptr<UiRenderer> Create(std::string& error);
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    void Render(int width, int height);
+    bool hasFont() const { return font_ != nullptr; }
+
+private:
+    struct Vertex {
+        float x, y, u, v;
+        float r, g, b, a;
+        float localX, localY, halfWidth, halfHeight;
+        float radius, textured;
+    };
+    UiRenderer() = default;
+
+    // A filled part (x0..x1, y0..y1) of the rounded rectangle `shape`.
+    void Fill(const Rect& shape, float x0, float y0, float x1, float y1, Color color, float radius);
+    void DrawText(const std::string& text, const Rect& rect, TextAnchor alignment, float pixelsPerEm, bool bold,
+                  Color color);
+    void Push(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, Color color,
+              const Rect& shape, float radius, bool textured);
+    void UseTexture(GLuint texture);
+    void Flush();
+
+    std::unique_ptr<ShaderProgram> program_;
+    std::unique_ptr<Font> font_;
+    GLuint vertexArray_ = 0, vertexBuffer_ = 0;
+    GLint screenUniform_ = -1;
+    std::vector<Vertex> vertices_;
+    GLuint texture_ = 0;
+};
+
+}  // namespace engine
