@@ -36,6 +36,8 @@ public:
     void ResumeRoutines();
     bool HasRoutines() const { return !routines_.empty(); }
 
+    Behaviour* AsBehaviour() override { return this; }
+
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
 

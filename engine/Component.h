@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -27,6 +28,10 @@ public:
     // Called when the component joins, and leaves, a live object.
     virtual void Attached() {}
     virtual void Detached() {}
+
+    // This component as a behaviour, or null: the frame loop asks this of
+    // every component several times a frame, where a dynamic_cast is costly.
+    virtual Behaviour* AsBehaviour() { return nullptr; }
 
 protected:
     Component() = default;

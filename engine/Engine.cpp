@@ -42,7 +42,7 @@ void Engine::ForEachRunning(const char* hookName, Hook hook) {
         GameObject& object = *objects[i];
         for (std::size_t c = 0; c < object.components().size(); ++c) {
             if (!Runs(object)) break;
-            auto* behaviour = dynamic_cast<Behaviour*>(object.components()[c].get());
+            auto* behaviour = object.components()[c]->AsBehaviour();
             if (!behaviour || !behaviour->enabled || !behaviour->started_) continue;
             Guard(*behaviour, hookName, [&] { hook(*behaviour); });
         }
@@ -59,7 +59,7 @@ void Engine::AwakeAndStart() {
             GameObject& object = *objects[i];
             for (std::size_t c = 0; c < object.components().size(); ++c) {
                 if (!Runs(object)) break;
-                auto* behaviour = dynamic_cast<Behaviour*>(object.components()[c].get());
+                auto* behaviour = object.components()[c]->AsBehaviour();
                 if (!behaviour || behaviour->awoken_) continue;
                 behaviour->awoken_ = true;
                 more = true;
@@ -70,7 +70,7 @@ void Engine::AwakeAndStart() {
             GameObject& object = *objects[i];
             for (std::size_t c = 0; c < object.components().size(); ++c) {
                 if (!Runs(object)) break;
-                auto* behaviour = dynamic_cast<Behaviour*>(object.components()[c].get());
+                auto* behaviour = object.components()[c]->AsBehaviour();
                 if (!behaviour || !behaviour->awoken_ || behaviour->started_ || !behaviour->enabled) continue;
                 behaviour->started_ = true;
                 more = true;
@@ -96,7 +96,7 @@ void Engine::FixedSteps() {
                 if (!self || !other) return;
                 GameObject& object = self->gameObject();
                 for (std::size_t c = 0; c < object.components().size(); ++c) {
-                    auto* behaviour = dynamic_cast<Behaviour*>(object.components()[c].get());
+                    auto* behaviour = object.components()[c]->AsBehaviour();
                     if (!behaviour || !behaviour->enabled || !behaviour->started_ || !Runs(object)) continue;
                     if (trigger) {
                         Guard(*behaviour, "OnTriggerEnter", [&] { behaviour->OnTriggerEnter(*other); });

@@ -11,12 +11,23 @@ namespace engine {
 void Collider::Attached() { PhysicsWorld::Current().Add(this); }
 void Collider::Detached() { PhysicsWorld::Current().Remove(this); }
 
+namespace {
+
+// The collider's centre in the world. Objects without a parent, the common
+// case, skip building matrices.
+Vector3 WorldCenter(const Transform& t, const Vector3& center) {
+    if (t.parent()) return t.TransformPoint(center);
+    return t.localPosition + t.localRotation * (t.localScale * center);
+}
+
+}  // namespace
+
 WorldShape SphereCollider::ComputeWorldShape() const {
     const Transform& t = transform();
     const Vector3 scale = glm::abs(t.lossyScale());
     WorldShape shape;
     shape.kind = WorldShape::Kind::Sphere;
-    shape.center = t.TransformPoint(center);
+    shape.center = WorldCenter(t, center);
     shape.radius = radius * std::max({scale.x, scale.y, scale.z});
     shape.bounds = {shape.center - Vector3(shape.radius), shape.center + Vector3(shape.radius)};
     return shape;
@@ -27,7 +38,7 @@ WorldShape BoxCollider::ComputeWorldShape() const {
     const Quaternion rotation = t.rotation();
     WorldShape shape;
     shape.kind = WorldShape::Kind::Box;
-    shape.center = t.TransformPoint(center);
+    shape.center = WorldCenter(t, center);
     shape.halfExtents = glm::abs(size * t.lossyScale()) * 0.5f;
     shape.axes[0] = rotation * Vector3(1, 0, 0);
     shape.axes[1] = rotation * Vector3(0, 1, 0);

@@ -1,12 +1,19 @@
 #pragma once
 // The collision world: integrates bodies, finds contact pairs that begin in
 // a step, and answers ray casts.
+//
+// It keeps every collider's world shape from one refresh to the next, so a
+// thousand colliders stay cheap: a step refreshes what moved, sweeps and
+// prunes along x for pairs, and ray casts walk a bounding-volume tree built
+// from the same shapes. Queries see colliders as of the last physics step, a
+// collider joining or leaving, or their frame's first query, whichever came
+// last; SyncTransforms picks up moves made in between. Whether a collider
+// takes part (enabled, active, not being destroyed) is always read live.
 #include <cstdint>
 #include <limits>
-#include <unordered_set>
-#include <utility>
 #include <vector>
 
+#include "engine/Transform.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -40,18 +47,82 @@ public:
     // did not touch in the previous step, in a stable order.
     std::vector<ContactBegin> Step(float dt);
 
+    // The nearest hit within maxDistance, triggers included. A ray that
+    // starts inside a shape does not hit that shape; of hits at the same
+    // distance the collider added last wins.
     bool Raycast(const Ray& ray, RaycastHit& hit,
                  float maxDistance = std::numeric_limits<float>::infinity()) const;
 
+    // Reads every collider's transform now, for a query that must see moves
+    // made earlier in the same frame.
+    void SyncTransforms() const;
+
 private:
-    struct Entry {
-        Collider* collider;
-        std::uint64_t id;
+    // The inputs a world shape was computed from, to see cheaply whether it
+    // is still right: the transform chain's local values and the collider's
+    // own size.
+    struct Link {
+        const Transform* transform;
+        const Transform* parent;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
     };
-    std::vector<Entry> colliders_;
+    struct Entry {
+        Collider* collider;  // null once removed, until the next refresh drops it
+        std::uint64_t id;
+        const GameObject* object;
+        enum class Geometry { Sphere, Box, Other } geometry;
+        bool computed = false;
+        WorldShape shape;
+        Vector3 center{0.0f}, extent{0.0f};  // extent: the sphere's radius in x, or the box's size
+        Link self{};
+        std::vector<Link> ancestors;
+    };
+    // Bounds copied out of the entries, so that the sweep reads memory in order.
+    struct SweepItem {
+        Aabb bounds;
+        std::uint32_t entry;
+        bool live;
+    };
+    // Plain arrays, not vectors: GLM's indexed access is a switch.
+    struct Node {
+        float min[3], max[3];
+        std::uint32_t first;  // a leaf's first index into treeOrder_, or an inner node's left child
+        std::uint32_t count;  // primitives of a leaf; 0 for an inner node (right child is first + 1)
+    };
+
+    static bool SourceChanged(const Entry& entry);
+    static void Capture(Entry& entry);
+    void Refresh() const;
+    void BuildTree() const;
+    void RefitTree() const;
+    float TreeCost() const;
+    struct TreeItem {
+        float min[3], max[3], centre[3];
+    };
+    void BuildNode(std::uint32_t index, std::uint32_t begin, std::uint32_t end,
+                   const std::vector<TreeItem>& items) const;
+
     std::vector<Rigidbody*> bodies_;
     std::uint64_t nextId_ = 1;
-    std::unordered_set<std::uint64_t> touching_;  // pair keys of the last step
+    std::vector<std::uint64_t> touching_;  // sorted pair keys of the last step
+
+    // The cache: mutable because queries refresh it on demand.
+    mutable std::vector<Entry> entries_;  // in the order colliders were added
+    mutable bool removedSome_ = false;
+    mutable bool membershipChanged_ = true;  // a collider joined or left since the last refresh
+    mutable bool sweepStale_ = true;         // the sweep order must be rebuilt
+    // Valid; Moved: shapes changed, the tree's boxes must be refitted; Stale:
+    // colliders joined or left, the tree must be built anew.
+    enum class TreeState { Valid, Moved, Stale };
+    mutable TreeState tree_ = TreeState::Stale;
+    mutable float builtCost_ = 0.0f;  // the tree's summed box areas when it was built
+    mutable long refreshedFrame_ = -1;
+    std::vector<SweepItem> sweep_;  // entries sorted by bounds.min.x, kept from step to step
+    mutable std::vector<Node> nodes_;
+    mutable std::vector<std::uint32_t> treeOrder_;  // leaves' entries, in tree order
+    mutable std::vector<WorldShape> treeShapes_;    // their shapes, in the same order, for locality
 };
 
 struct Physics {
@@ -59,6 +130,7 @@ struct Physics {
                         float maxDistance = std::numeric_limits<float>::infinity()) {
         return PhysicsWorld::Current().Raycast(ray, hit, maxDistance);
     }
+    static void SyncTransforms() { PhysicsWorld::Current().SyncTransforms(); }
 };
 
 }  // namespace engine
