@@ -16,7 +16,7 @@ void BindCandidateClicks(const engine::Array<engine::Ref<engine::Button>>& butto
         buttons[i]->AddListener([ref = engine::Ref<Target>(target), i] { ref->TaskOnClick(i); });
 }
 
-// "You have clicked the button #<index>".
-void LogButtonClick(int buttonIndex);
+// "You have clicked the button #<index>", with the button as the line's context.
+void LogButtonClick(int buttonIndex, const engine::Button& button);
 
 }  // namespace starhop

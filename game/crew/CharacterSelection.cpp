@@ -50,7 +50,7 @@ void CharacterSelection::Start() { BindCandidateClicks(Shipmates, *this); }
 void CharacterSelection::TaskOnClick(int buttonIndex) {
     switch (Firstperson) {
         case 0:
-            LogButtonClick(buttonIndex);
+            LogButtonClick(buttonIndex, *Shipmates[buttonIndex]);
             FirstSelction = CandidateName(*Shipmates[buttonIndex]);
             engine::Log::Write(*FirstSelction);
             FirstNumberSelection = buttonIndex;

@@ -6,6 +6,6 @@ namespace starhop {
 
 void retrieveNameText::Start() { BindCandidateClicks(Shipmates, *this); }
 
-void retrieveNameText::TaskOnClick(int buttonIndex) { LogButtonClick(buttonIndex); }
+void retrieveNameText::TaskOnClick(int buttonIndex) { LogButtonClick(buttonIndex, *Shipmates[buttonIndex]); }
 
 }  // namespace starhop

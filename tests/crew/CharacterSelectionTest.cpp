@@ -192,6 +192,7 @@ TEST(RetrieveNameText, LogsTheClickedButton) {
     harness.Step();
     ASSERT_EQ(harness.ClickButton("B1"), std::nullopt);
     EXPECT_EQ(Log::Lines(), std::vector<std::string>{"You have clicked the button #1"});
+    EXPECT_EQ(Log::Contexts(), std::vector<std::string>{"B1"});  // the clicked button is the line's context
 }
 
 }  // namespace
