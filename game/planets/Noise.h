@@ -2,8 +2,8 @@
 // Three-dimensional simplex noise over Ken Perlin's reference permutation.
 // Every evaluation is done in double precision and gives the same bits on
 // every path: the scalar `Evaluate(point)` is the reference, and the batched
-// `Evaluate(points, values, count)` runs four points at a time with AVX2 when
-// the processor has it.
+// `Evaluate(points, scale, offset, values, count)` runs four points at a time
+// with AVX2 when the processor has it.
 #include <array>
 #include <cstddef>
 #include <cstdint>
