@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "engine/GameObject.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+using namespace engine;
+
+namespace {
+
+// A canvas with one 200 × 80 button at the centre of a 1280 × 720 screen.
+struct OneButton {
+    GameObject& canvas = GameObject::Create("Canvas");
+    GameObject& object = GameObject::Create("Go");
+    Button* button = nullptr;
+    int clicks = 0;
+
+    OneButton() {
+        canvas.AddComponent<Canvas>();
+        canvas.AddComponent<RectTransform>(RectTransform::Stretch({0, 0}, {1, 1}));
+        object.transform().SetParent(&canvas.transform());
+        object.AddComponent<RectTransform>(RectTransform::Fixed({0.5f, 0.5f}, {200, 80}));
+        object.AddComponent<Image>();
+        button = &object.AddComponent<Button>();
+        button->AddListener([this] { ++clicks; });
+    }
+};
+
+}  // namespace
+
+TEST(Ui, ButtonClicksThroughThePointer) {
+    Harness harness(1280, 720);
+    OneButton ui;
+    harness.Tap({640, 360});
+    EXPECT_EQ(ui.clicks, 1);
+
+    harness.Tap({640, 450});  // outside the button
+    EXPECT_EQ(ui.clicks, 1);
+
+    // Pressed on it, released elsewhere: no click.
+    harness.Press({640, 360});
+    harness.Step();
+    EXPECT_TRUE(ui.button->pressed());
+    harness.Release({100, 100});
+    harness.Step();
+    EXPECT_EQ(ui.clicks, 1);
+    EXPECT_FALSE(ui.button->pressed());
+
+    EXPECT_EQ(harness.ClickButton("Go"), std::nullopt);
+    EXPECT_EQ(ui.clicks, 2);
+}
+
+TEST(Ui, ButtonRefusesClicksWhenNotInteractableOrHidden) {
+    Harness harness(1280, 720);
+    OneButton ui;
+    ui.button->interactable = false;
+    harness.Tap({640, 360});
+    EXPECT_EQ(ui.clicks, 0);
+    EXPECT_EQ(harness.ClickButton("Go"), "button 'Go' is not interactable");
+
+    // Made uninteractable between press and release: still no click.
+    ui.button->interactable = true;
+    harness.Press({640, 360});
+    harness.Step();
+    ui.button->interactable = false;
+    harness.Release({640, 360});
+    harness.Step();
+    EXPECT_EQ(ui.clicks, 0);
+
+    ui.button->interactable = true;
+    ui.canvas.GetComponent<Canvas>()->enabled = false;
+    harness.Tap({640, 360});
+    EXPECT_EQ(ui.clicks, 0);
+    EXPECT_EQ(harness.ClickButton("Go"), "button 'Go' is hidden");
+}
