@@ -254,7 +254,7 @@ __attribute__((target("avx2"))) inline void Gradients(__m128i packed, __m256d& g
 // corner pass. The two impossible orders occur only with NaN, where every
 // corner contributes 0 whatever the offsets.
 struct SimplexOffsets {
-    int i1, j1, k1, i2, j2, k2;
+    unsigned i1, j1, k1, i2, j2, k2;
 };
 constexpr SimplexOffsets Offsets(bool xy, bool yz, bool xz) {
     return {xy && (yz || xz), !xy && yz, !(yz || (xy && xz)), xy || (yz && xz), !(xy && !yz), !(yz && (xy || xz))};
@@ -351,8 +351,8 @@ __attribute__((target("avx2"))) void Noise::EvaluateAvx2(const engine::Vector3* 
 
         for (std::size_t m = 0; m < n; ++m) {
             const SimplexOffsets& o = kSimplexOffsets[order[m]];
-            const int ii = cell[0][m] & 255, jj = cell[1][m] & 255, kk = cell[2][m] & 255;
-            const int pk0 = P[kk], pk1 = P[kk + 1];
+            const unsigned ii = cell[0][m] & 255u, jj = cell[1][m] & 255u, kk = cell[2][m] & 255u;
+            const unsigned pk0 = P[kk], pk1 = P[kk + 1];
             gradient[0][m] = H[ii + P[jj + pk0]];
             gradient[1][m] = H[ii + o.i1 + P[jj + o.j1 + (o.k1 ? pk1 : pk0)]];
             gradient[2][m] = H[ii + o.i2 + P[jj + o.j2 + (o.k2 ? pk1 : pk0)]];
