@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/starhop/Options.h"
+
+using starhop::Options;
+
+namespace {
+
+std::optional<Options> Parse(const std::vector<const char*>& arguments, std::string& error) {
+    std::vector<char*> argv{const_cast<char*>("starhop")};
+    for (const char* a : arguments) argv.push_back(const_cast<char*>(a));
+    return starhop::ParseOptions(static_cast<int>(argv.size()), argv.data(), error);
+}
+
+}  // namespace
+
+TEST(Options, ReadsEveryFlag) {
+    std::string error;
+    const auto shot = Parse({"--screenshot", "a.png", "--scene", "Program", "--view", "hunting", "--size", "720x1280",
+                             "--frames", "30"},
+                            error);
+    ASSERT_TRUE(shot) << error;
+    EXPECT_EQ(shot->mode, Options::Mode::Screenshot);
+    EXPECT_EQ(shot->file, "a.png");
+    EXPECT_EQ(shot->scene, "Program");
+    EXPECT_EQ(shot->view, "hunting");
+    EXPECT_EQ(shot->width, 720);
+    EXPECT_EQ(shot->height, 1280);
+    EXPECT_EQ(shot->frames, 30);
+
+    const auto demo = Parse({"--demo", "--seed", "42", "--shots", "out", "--window"}, error);
+    ASSERT_TRUE(demo) << error;
+    EXPECT_EQ(demo->mode, Options::Mode::Demo);
+    EXPECT_EQ(demo->seed, 42u);
+    EXPECT_EQ(demo->shotsFolder, "out");
+    EXPECT_TRUE(demo->window);
+
+    const auto play = Parse({}, error);
+    ASSERT_TRUE(play);
+    EXPECT_EQ(play->mode, Options::Mode::Play);
+    EXPECT_EQ(play->width, 1280);
+    EXPECT_EQ(play->height, 720);
+    EXPECT_EQ(play->frames, 0);
+    EXPECT_FALSE(play->seed);
+}
+
+TEST(Options, RefusesMistakesWithAReason) {
+    struct Case {
+        std::vector<const char*> arguments;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--screenshot"}, "--screenshot needs a value"},
+        {{"--screenshot", "a.png", "--demo"}, "only one of --screenshot, --demo, --script and --record may be given (--demo)"},
+        {{"--view", "bridge"}, "--view must be map, ship, asteroids or hunting, not 'bridge'"},
+        {{"--size", "1280"}, "--size must look like 1280x720 (16 to 8192 pixels a side), not '1280'"},
+        {{"--size", "x720"}, "--size must look like 1280x720 (16 to 8192 pixels a side), not 'x720'"},
+        {{"--size", "1280x720x"}, "--size must look like 1280x720 (16 to 8192 pixels a side), not '1280x720x'"},
+        {{"--size", "15x720"}, "--size must look like 1280x720 (16 to 8192 pixels a side), not '15x720'"},
+        {{"--size", "1280x8193"}, "--size must look like 1280x720 (16 to 8192 pixels a side), not '1280x8193'"},
+        {{"--frames", "0"}, "--frames must be a whole number from 1 to 1000000, not '0'"},
+        {{"--frames", "12abc"}, "--frames must be a whole number from 1 to 1000000, not '12abc'"},
+        {{"--frames", ""}, "--frames must be a whole number from 1 to 1000000, not ''"},
+        {{"--seed", "-1"}, "--seed must be a non-negative whole number, not '-1'"},
+        {{"--seed", "99999999999999999999"}, "--seed must be a non-negative whole number, not '99999999999999999999'"},
+        {{"--fullscreen"}, "unknown argument '--fullscreen'"},
+        {{"--help"}, "help"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Parse(c.arguments, error)) << c.error;
+        EXPECT_EQ(error, c.error);
+    }
+}

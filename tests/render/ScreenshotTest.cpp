@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string output;  // standard output and error together
+};
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+};
+
+class ScreenshotTest : public ::testing::Test {
+protected:
+    ScreenshotTest() {
+        static int counter = 0;
+        folder = fs::temp_directory_path() /
+                 ("starhop-render-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
+        fs::create_directories(folder);
+    }
+    ~ScreenshotTest() override {
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+
+    // Runs the game with no display and no sound card, its preferences kept here.
+    Outcome Starhop(const std::string& arguments, const std::string& environment = "") const {
+        const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" +
+                                    folder.string() + "' " + environment + " '" STARHOP_BIN_DIR "/starhop' " +
+                                    arguments + " 2>&1";
+        Outcome run;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return run;
+        char buffer[4096];
+        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
+        const int status = pclose(pipe);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return run;
+    }
+
+    static bool NoGl(const Outcome& run) {
+        return run.status == 2 && (run.output.find("cannot open an OpenGL window") != std::string::npos ||
+                                   run.output.find("cannot create an OpenGL") != std::string::npos ||
+                                   run.output.find("no display") != std::string::npos);
+    }
+
+    static Picture Load(const fs::path& path) {
+        Picture picture;
+        int channels = 0;
+        unsigned char* data = stbi_load(path.c_str(), &picture.width, &picture.height, &channels, 3);
+        if (data) {
+            picture.rgb.assign(data, data + static_cast<std::size_t>(picture.width) * picture.height * 3);
+            stbi_image_free(data);
+        }
+        return picture;
+    }
+
+    fs::path folder;
+};
+
+#define SKIP_WITHOUT_GL(run) \
+    if (NoGl(run)) GTEST_SKIP() << "no OpenGL through EGL here: " << (run).output
+
+// The share of pixels that stand out from the most common colour (the background).
+double ForegroundShare(const Picture& picture) {
+    std::map<unsigned, std::size_t> counts;
+    const std::size_t pixels = picture.rgb.size() / 3;
+    auto colour = [&](std::size_t k) {
+        return unsigned(picture.rgb[3 * k]) << 16 | unsigned(picture.rgb[3 * k + 1]) << 8 | picture.rgb[3 * k + 2];
+    };
+    for (std::size_t k = 0; k < pixels; ++k) ++counts[colour(k)];
+    unsigned background = 0;
+    std::size_t most = 0;
+    for (const auto& [c, n] : counts)
+        if (n > most) most = n, background = c;
+    std::size_t foreground = 0;
+    for (std::size_t k = 0; k < pixels; ++k) {
+        const unsigned c = colour(k);
+        int difference = 0;
+        for (int shift : {0, 8, 16})
+            difference = std::max(difference, std::abs(int((c >> shift) & 255) - int((background >> shift) & 255)));
+        if (difference > 24) ++foreground;
+    }
+    return pixels ? double(foreground) / double(pixels) : 0.0;
+}
+
+TEST_F(ScreenshotTest, WritesThePictureAtTheAskedSize) {
+    struct Case {
+        std::string size;
+        int width, height;
+    };
+    for (const Case& c : {Case{"", 1280, 720}, Case{"--size 720x1280", 720, 1280}}) {
+        const fs::path file = folder / ("shot" + std::to_string(c.width) + ".png");
+        const Outcome run = Starhop("--screenshot '" + file.string() + "' " + c.size);
+        SKIP_WITHOUT_GL(run);
+        ASSERT_EQ(run.status, 0) << run.output;
+        const Picture picture = Load(file);
+        EXPECT_EQ(picture.width, c.width);
+        EXPECT_EQ(picture.height, c.height);
+        EXPECT_GT(ForegroundShare(picture), 0.02) << c.width << "x" << c.height;
+        EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+    }
+}
+
+TEST_F(ScreenshotTest, DrawsTextWithTheFontAndCarriesOnWithoutIt) {
+    const fs::path withFont = folder / "font.png", withoutFont = folder / "nofont.png";
+    const Outcome normal = Starhop("--screenshot '" + withFont.string() + "'");
+    SKIP_WITHOUT_GL(normal);
+    ASSERT_EQ(normal.status, 0) << normal.output;
+    const Outcome missing = Starhop("--screenshot '" + withoutFont.string() + "'", "STARHOP_FONT_DIR=/no/such/folder");
+    ASSERT_EQ(missing.status, 0) << missing.output;
+    EXPECT_NE(missing.output.find("Font: cannot read /no/such/folder/DejaVuSans.ttf"), std::string::npos)
+        << missing.output;
+
+    const Picture a = Load(withFont), b = Load(withoutFont);
+    ASSERT_EQ(a.rgb.size(), b.rgb.size());
+    std::size_t differing = 0;
+    for (std::size_t k = 0; k < a.rgb.size(); k += 3)
+        differing += a.rgb[k] != b.rgb[k] || a.rgb[k + 1] != b.rgb[k + 1] || a.rgb[k + 2] != b.rgb[k + 2];
+    EXPECT_GT(differing, 1000u) << "the text should be what tells the two pictures apart";
+}
+
+TEST_F(ScreenshotTest, RefusesClearly) {
+    struct Case {
+        std::string arguments, message;
+    };
+    const Case cases[] = {
+        {"--screenshot '" + (folder / "x.png").string() + "' --scene 'No Such Scene'",
+         "starhop: there is no scene 'No Such Scene'; the scenes are '"},
+        {"--screenshot /no/such/folder/x.png", "starhop: cannot write /no/such/folder/x.png"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = Starhop(c.arguments);
+        SKIP_WITHOUT_GL(run);
+        EXPECT_EQ(run.status, 2) << c.arguments;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    }
+}
+
+TEST_F(ScreenshotTest, PlayWithoutADisplaySaysSoAndStops) {
+    for (const std::string driver : {"offscreen", "no-such-driver"}) {
+        const Outcome run = Starhop("", "SDL_VIDEODRIVER=" + driver);
+        EXPECT_EQ(run.status, 1) << driver;
+        EXPECT_EQ(run.output.rfind("starhop: cannot play without a window: ", 0), 0u) << run.output;
+        EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << "one line: " << run.output;
+    }
+}
+
+}  // namespace
