@@ -49,49 +49,38 @@ void main() {
 const char* kSpriteVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec3 aShape;  // place in the unit square, which shape
 uniform mat4 uViewProjection;
 out vec4 vColor;
+out vec3 vShape;
 void main() {
     vColor = aColor;
+    vShape = aShape;
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
+// Every sprite is one quad; its shape is cut out by a distance to its edge,
+// which also smooths the edge over one pixel.
 const char* kSpriteFragmentShader = R"(
 in vec4 vColor;
+in vec3 vShape;
 layout(location = 0) out vec4 fragColor;
-void main() { fragColor = vColor; }
+void main() {
+    vec2 p = vShape.xy;
+    float d;
+    if (vShape.z < 0.5) d = max(abs(p.x), abs(p.y)) - 0.5;
+    else if (vShape.z < 1.5) d = length(p) - 0.5;
+    else if (vShape.z < 2.5) d = max(-0.5 - p.y, (abs(p.x) + 0.5 * p.y - 0.25) * 0.894427);
+    else d = (abs(p.x) + abs(p.y) - 0.5) * 0.707107;
+    float coverage = clamp(0.5 - d / max(fwidth(d), 1e-6), 0.0, 1.0);
+    if (coverage <= 0.0) discard;
+    fragColor = vec4(vColor.rgb, vColor.a * coverage);
+}
 )";
 
 // Towards the sun: above, to the left and behind a camera looking along +z.
 const Vector3 kSunDirection = glm::normalize(Vector3(-0.45f, 0.7f, -0.55f));
-
-// Each shape as triangles in its local xy plane, one unit across.
-const std::vector<Vector2>& ShapeTriangles(SpriteRenderer::Shape shape) {
-    static const std::vector<Vector2> square{{-0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f},
-                                             {-0.5f, -0.5f}, {0.5f, 0.5f},  {0.5f, -0.5f}};
-    static const std::vector<Vector2> triangle{{-0.5f, -0.5f}, {0.0f, 0.5f}, {0.5f, -0.5f}};
-    static const std::vector<Vector2> diamond{{0.0f, -0.5f}, {-0.5f, 0.0f}, {0.0f, 0.5f},
-                                              {0.0f, -0.5f}, {0.0f, 0.5f},  {0.5f, 0.0f}};
-    static const std::vector<Vector2> circle = [] {
-        std::vector<Vector2> points;
-        const int segments = 40;
-        for (int k = 0; k < segments; ++k) {
-            const float a0 = 6.2831853f * k / segments, a1 = 6.2831853f * (k + 1) / segments;
-            points.insert(points.end(), {{0.0f, 0.0f},
-                                         {0.5f * std::cos(a1), 0.5f * std::sin(a1)},
-                                         {0.5f * std::cos(a0), 0.5f * std::sin(a0)}});
-        }
-        return points;
-    }();
-    switch (shape) {
-        case SpriteRenderer::Shape::Circle: return circle;
-        case SpriteRenderer::Shape::Triangle: return triangle;
-        case SpriteRenderer::Shape::Diamond: return diamond;
-        case SpriteRenderer::Shape::Square: break;
-    }
-    return square;
-}
 
 float LargestScale(const Matrix4& m) {
     return std::max({glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))});
@@ -151,6 +140,8 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), nullptr);
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), reinterpret_cast<void*>(7 * sizeof(float)));
     glBindVertexArray(0);
     return renderer;
 }
@@ -285,13 +276,16 @@ void Renderer::DrawSprites(const Matrix4& viewProjection, const Vector4 (&planes
         if (sa.sortingOrder != sb.sortingOrder) return sa.sortingOrder < sb.sortingOrder;
         return glm::length(sa.centre - eye) > glm::length(sb.centre - eye);
     });
+    static const Vector2 kQuad[] = {{-0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f},
+                                    {-0.5f, -0.5f}, {0.5f, 0.5f},  {0.5f, -0.5f}};
     spriteVertices_.clear();
     for (std::size_t k : order_) {
         const SpriteDraw& sprite = spriteDraws_[k];
-        for (const Vector2& p : ShapeTriangles(sprite.shape)) {
+        const float shape = static_cast<float>(sprite.shape);
+        for (const Vector2& p : kQuad) {
             const Vector4 world = sprite.model * Vector4(p, 0.0f, 1.0f);
             spriteVertices_.push_back({world.x, world.y, world.z, sprite.color.r, sprite.color.g, sprite.color.b,
-                                       sprite.color.a});
+                                       sprite.color.a, p.x, p.y, shape});
         }
     }
     glEnable(GL_DEPTH_TEST);

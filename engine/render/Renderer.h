@@ -53,6 +53,7 @@ private:
     };
     struct SpriteVertex {
         float x, y, z, r, g, b, a;
+        float localX, localY, shape;
     };
     Renderer() = default;
 

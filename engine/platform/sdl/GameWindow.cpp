@@ -2,6 +2,10 @@
 
 #include <SDL2/SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -25,6 +29,14 @@ double Seconds(std::uint64_t from, std::uint64_t to) {
 }  // namespace
 
 std::unique_ptr<GameWindow> GameWindow::Open(const Settings& settings, std::string& error) {
+#ifdef __GLIBC__
+    // Software GL allocates and frees large vertex buffers on every draw. By
+    // default each of those is fresh memory from the system, faulted in page
+    // by page, which more than doubled the frame time of a planet-filled
+    // view; keeping freed memory in the heap makes it reusable.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
     // One tap is one press: no mouse events made up from touches, nor the
     // other way round.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
