@@ -272,11 +272,15 @@ struct Bin {
 };
 
 constexpr int kBins = 12;
+// Below this depth splits follow the heuristic, past it they halve the count;
+// with at most 2^32 colliders no path is longer than kHeuristicDepth + 32.
+constexpr int kHeuristicDepth = 48;
+constexpr int kRayStack = kHeuristicDepth + 32 + 2;
 
 }  // namespace
 
 void PhysicsWorld::BuildNode(std::uint32_t index, std::uint32_t begin, std::uint32_t end,
-                             const std::vector<TreeItem>& items) const {
+                             const std::vector<TreeItem>& items, int depth) const {
     Bin bounds, spread;
     for (std::uint32_t n = begin; n < end; ++n) {
         const TreeItem& item = items[treeOrder_[n]];
@@ -297,7 +301,9 @@ void PhysicsWorld::BuildNode(std::uint32_t index, std::uint32_t begin, std::uint
         if (spread.max[k] - spread.min[k] > spread.max[axis] - spread.min[axis]) axis = k;
     const float low = spread.min[axis], width = spread.max[axis] - low;
     std::uint32_t middle = begin + (end - begin) / 2;
-    if (width > 0.0f) {
+    // Deep down, halve by count: that bounds the depth (and the ray's stack)
+    // however unevenly the colliders are spread.
+    if (width > 0.0f && depth < kHeuristicDepth) {
         const float toBin = kBins / width;
         auto binOf = [&](const TreeItem& item) {
             return std::min(kBins - 1, static_cast<int>((item.centre[axis] - low) * toBin));
@@ -340,8 +346,8 @@ void PhysicsWorld::BuildNode(std::uint32_t index, std::uint32_t begin, std::uint
     nodes_.resize(left + 2);
     nodes_[index].first = left;
     nodes_[index].count = 0;
-    BuildNode(left, begin, middle, items);
-    BuildNode(left + 1, middle, end, items);
+    BuildNode(left, begin, middle, items, depth + 1);
+    BuildNode(left + 1, middle, end, items, depth + 1);
 }
 
 void PhysicsWorld::BuildTree() const {
@@ -360,7 +366,7 @@ void PhysicsWorld::BuildTree() const {
     }
     nodes_.reserve(2 * count);
     nodes_.resize(1);
-    BuildNode(0, 0, count, items);
+    BuildNode(0, 0, count, items, 0);
     for (std::uint32_t k = 0; k < count; ++k) treeShapes_[k] = entries_[treeOrder_[k]].shape;
     builtCost_ = TreeCost();
 }
@@ -412,7 +418,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) c
         std::uint32_t node;
         float enter;
     };
-    Pending stack[64];
+    Pending stack[kRayStack];
     int depth = 0;
     float enter = 0.0f;
     if (!slab.Enters(nodes_[0].min, nodes_[0].max, nearest, enter)) return false;

@@ -102,7 +102,7 @@ private:
         float min[3], max[3], centre[3];
     };
     void BuildNode(std::uint32_t index, std::uint32_t begin, std::uint32_t end,
-                   const std::vector<TreeItem>& items) const;
+                   const std::vector<TreeItem>& items, int depth) const;
 
     std::vector<Rigidbody*> bodies_;
     std::uint64_t nextId_ = 1;

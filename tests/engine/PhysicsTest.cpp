@@ -287,3 +287,25 @@ TEST(Physics, AcceleratedQueriesMatchExhaustiveOnes) {
     EXPECT_GT(begunSeen, 20);
     EXPECT_GT(hitsSeen, 200);
 }
+
+// Colliders spaced ever wider apart make the most lopsided tree; rays along
+// the row must still find the nearest one.
+TEST(Physics, LopsidedSpreadsStillFindTheNearestHit) {
+    Harness harness;
+    Reference reference;
+    float x = 1.0f;
+    for (int k = 0; k < 200; ++k, x *= 1.15f) {
+        GameObject& object = Sphere("s" + std::to_string(k), {x, 0, 0}, 0.25f);
+        reference.colliders.push_back(object.GetComponent<SphereCollider>());
+    }
+    for (float from : {0.0f, 3.0f, 1000.0f, 1e6f}) {
+        const Ray ray({from, 0.1f, 0}, {1, 0, 0});
+        float expected = 0;
+        const Collider* nearest = reference.Nearest(ray, kInf, expected);
+        RaycastHit hit;
+        ASSERT_EQ(Physics::Raycast(ray, hit), nearest != nullptr) << from;
+        if (nearest) {
+            EXPECT_EQ(hit.collider, nearest) << from;
+        }
+    }
+}
