@@ -1,25 +1,163 @@
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <memory>
+#include <random>
+#include <string>
 
 #include "app/starhop/Modes.h"
+#include "app/starhop/WindowSettings.h"
+#include "engine/Application.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Screen.h"
+#include "engine/platform/sdl/GameWindow.h"
 #include "engine/testing/Harness.h"
+#include "engine/testing/ScriptRecorder.h"
 #include "engine/testing/ScriptRunner.h"
+#include "engine/testing/StateSnapshot.h"
 #include "scenes/Scenes.h"
+
+// Scripted and recorded play. Both step the game through engine::Harness at
+// its fixed frame time, so that a recording replays headless frame for frame;
+// a window, when there is one, only shows each frame and takes its events.
+// Every run starts from a fresh preference store in a temporary folder: a
+// script never reads or changes the player's own, and always starts alike.
 
 namespace starhop {
 
-int RunScript(const Options& options) {
-    // A fresh preference store for every run: a script never reads or
-    // changes the player's own, and starts from the same place each time.
-    engine::Harness harness(options.width, options.height, options.seed.value_or(1));
-    RegisterGameScenes();
-    engine::ScriptRunner runner(harness, std::cout, std::cerr);
-    return runner.RunFile(options.file);
+namespace {
+
+constexpr int kCannotRun = engine::ScriptRunner::kMalformed;
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "starhop: %s\n", message.c_str());
+    return kCannotRun;
 }
 
-int RunRecord(const Options&) {
-    std::fprintf(stderr, "starhop: recording is not built yet\n");
-    return 2;
+// Takes the window's events, then undoes what the window would change that a
+// headless run cannot see: losing focus (which pauses the voyage) is not
+// input a script can replay, so the game is kept focused.
+bool TakeWindowEvents(engine::GameWindow& window) {
+    const bool open = window.ProcessEvents();
+    engine::Application::isFocused = true;
+    return open;
+}
+
+std::uint64_t FreshSeed() {
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
+
+}  // namespace
+
+int RunScript(const Options& options) {
+    std::unique_ptr<engine::GameWindow> window;
+    if (options.window) {
+        std::string error;
+        window = engine::GameWindow::Open(GameWindowSettings(options, true), error);
+        if (!window)
+            return Fail("cannot open a window to show the script: " + error + " (without --window it runs headless)");
+    }
+    engine::Harness harness(options.width, options.height, options.seed.value_or(1));
+    RegisterGameScenes();
+
+    // The window shows the headless run; it must not steer it. The game keeps
+    // the script's screen size whatever the window's, and input from the
+    // window is reported, since it would change the run. The cursor merely
+    // passing over the window is not: with nothing pressed, only a press
+    // would make its position count, and a press brings its own.
+    bool takingEvents = false, warned = false;
+    if (window) {
+        engine::Input::SetObserver([&](const engine::Input::QueuedEvent& event) {
+            const bool hover = event.kind == engine::Input::QueuedEvent::Kind::Pointer &&
+                               event.action == engine::Input::PointerAction::Move &&
+                               !engine::Input::GetMouseButton(0);
+            if (!takingEvents || warned || hover) return;
+            warned = true;
+            std::fprintf(stderr,
+                         "starhop: the window took pointer or key input; from here the run may differ from "
+                         "the script's headless run\n");
+        });
+        auto takeEvents = [&] {
+            takingEvents = true;
+            const bool open = TakeWindowEvents(*window);
+            takingEvents = false;
+            engine::Screen::width = options.width;
+            engine::Screen::height = options.height;
+            return open;
+        };
+        takeEvents();
+        harness.SetFrameHook([&] {
+            window->Present();
+            return takeEvents();
+        });
+    }
+
+    engine::ScriptRunner runner(harness, std::cout, std::cerr);
+    const int status = runner.RunFile(options.file);
+    engine::Input::SetObserver(nullptr);
+    return status;
+}
+
+// Plays in a window, one game frame of exactly Harness::kFrameTime for every
+// frame the display shows, never by the wall clock, and writes the player's
+// input as a script that replays headless to the same state. The final state
+// goes to standard output, the same line the script's closing `dump` prints.
+int RunRecord(const Options& options) {
+    // Written beside the target and renamed at the end: an unwritable place
+    // is found before the player plays, and a run cut short leaves no half file.
+    const std::string partial = options.file + ".part";
+    if (!std::ofstream(partial, std::ios::trunc)) return Fail("cannot write the recording to " + options.file);
+    std::error_code ec;
+    std::string error;
+    const std::unique_ptr<engine::GameWindow> window =
+        engine::GameWindow::Open(GameWindowSettings(options, true), error);
+    if (!window) {
+        std::filesystem::remove(partial, ec);
+        return Fail("cannot record without a window: " + error);
+    }
+
+    const std::uint64_t seed = options.seed ? *options.seed : FreshSeed();
+    // The game plays at the window's drawable size, which a high-density
+    // display makes larger than --size; the script names the size it needs.
+    const int width = engine::Screen::width, height = engine::Screen::height;
+    engine::Harness harness(width, height, seed);
+    engine::Log::SetEcho(true);
+    RegisterGameScenes();
+    engine::ScriptRecorder recorder(seed, width, height);
+    engine::ScriptRunner::BuildFirstScene();
+
+    bool resized = false;
+    harness.SetFrameHook([&] {
+        window->Present();
+        recorder.FrameStepped();
+        const bool open = TakeWindowEvents(*window);
+        resized = resized || engine::Screen::width != width || engine::Screen::height != height;
+        return open;
+    });
+    if (TakeWindowEvents(*window))
+        while (!harness.halted()) harness.Step();
+
+    std::string script = recorder.Text();
+    if (resized) {
+        script = "# The window changed size while this was recorded; the replay may not reach the same state.\n" +
+                 script;
+        std::fprintf(stderr, "starhop: the window changed size during the recording; the replay may differ\n");
+    }
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out << script;
+        out.flush();
+        if (!out) return Fail("cannot write the recording to " + partial);
+    }
+    std::filesystem::rename(partial, options.file, ec);
+    if (ec) return Fail("cannot move the recording from " + partial + " to " + options.file + ": " + ec.message());
+    std::cout << engine::StateSnapshot::Capture().ToJson() << std::endl;
+    std::fprintf(stderr, "starhop: recorded %s (replay: starhop --script %s --size %dx%d)\n", options.file.c_str(),
+                 options.file.c_str(), width, height);
+    return 0;
 }
 
 }  // namespace starhop

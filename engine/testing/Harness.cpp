@@ -44,14 +44,15 @@ Harness::~Harness() {
 }
 
 void Harness::Step(int frames, float frameTime) {
-    for (int k = 0; k < frames; ++k) {
+    for (int k = 0; k < frames && !halted_; ++k) {
         Engine::Step(frameTime);
         Engine::RunGUI();
+        if (frameHook_ && !frameHook_()) halted_ = true;
     }
 }
 
 void Harness::StepSeconds(float seconds, float frameTime) {
-    for (double passed = 0.0; passed + 1e-9 < seconds; passed += frameTime) Step(1, frameTime);
+    for (double passed = 0.0; passed + 1e-9 < seconds && !halted_; passed += frameTime) Step(1, frameTime);
 }
 
 void Harness::Press(Vector2 p) { Input::QueuePointer(Input::PointerAction::Down, p); }

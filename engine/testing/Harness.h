@@ -2,6 +2,8 @@
 // Drives the engine headless with a fixed frame time and scripted pointer
 // input, for tests and scripted play. Constructing one resets the engine;
 // preferences go to a fresh temporary folder.
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +26,12 @@ public:
     void Step(int frames = 1, float frameTime = kFrameTime);
     // Steps whole frames until `seconds` of unscaled time have passed.
     void StepSeconds(float seconds, float frameTime = kFrameTime);
+
+    // Runs after every frame (its OnGUI pass included): where a window shows
+    // the frame and takes its events. Returning false halts the harness: no
+    // further frames are stepped, as when the window has been closed.
+    void SetFrameHook(std::function<bool()> hook) { frameHook_ = std::move(hook); }
+    bool halted() const { return halted_; }
 
     // Pointer events, seen by the next frame.
     void Press(Vector2 screenPoint);
@@ -57,6 +65,8 @@ public:
 
 private:
     std::string prefsFolder_;
+    std::function<bool()> frameHook_;
+    bool halted_ = false;
 };
 
 }  // namespace engine

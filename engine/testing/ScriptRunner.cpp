@@ -6,7 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -31,12 +30,6 @@ std::string SceneList() {
     for (int k = 0; k < SceneManager::sceneCountInBuildSettings(); ++k)
         list += (k ? ", " : "") + SceneManager::NameAt(k);
     return list.empty() ? "none" : list;
-}
-
-bool StepsFrames(const ScriptCommand& command) {
-    using Kind = ScriptCommand::Kind;
-    return command.kind == Kind::Frames || command.kind == Kind::Wait || command.kind == Kind::Tap ||
-           command.kind == Kind::Hold || command.kind == Kind::Click;
 }
 
 }  // namespace
@@ -67,14 +60,13 @@ int ScriptRunner::Run(const std::string& text, const std::string& source) {
         errors_ << Where(source, error.line()) << error.what() << '\n';
         return kMalformed;
     }
-    Application::quitRequested = false;
     int line = 0;
     try {
         for (const ScriptCommand& command : script.commands()) {
             line = command.line;
             if (!Execute(command, source)) return kFailed;
-            if (Application::quitRequested && StepsFrames(command)) {
-                errors_ << Where(source, line) << "the game was asked to quit; the script stops here\n";
+            if (harness_.halted()) {
+                errors_ << Where(source, line) << "the window closed before the script ended\n";
                 return kMalformed;
             }
         }
@@ -90,8 +82,7 @@ int ScriptRunner::Run(const std::string& text, const std::string& source) {
     return kPassed;
 }
 
-void ScriptRunner::StartFirstScene() {
-    started_ = true;
+void ScriptRunner::BuildFirstScene() {
     if (SceneManager::sceneCountInBuildSettings() == 0 || SceneManager::GetActiveScene().buildIndex >= 0) return;
     SceneManager::LoadScene(0);
     SceneManager::ApplyPendingLoad();
@@ -99,7 +90,10 @@ void ScriptRunner::StartFirstScene() {
 
 bool ScriptRunner::Execute(const ScriptCommand& command, const std::string& source) {
     using Kind = ScriptCommand::Kind;
-    if (command.kind != Kind::Seed && !started_) StartFirstScene();
+    if (command.kind != Kind::Seed && !started_) {
+        started_ = true;
+        BuildFirstScene();
+    }
     auto fail = [&](const std::string& message) { throw ScriptError(command.line, message); };
     switch (command.kind) {
         case Kind::Seed: Random::InitState(command.seed); break;

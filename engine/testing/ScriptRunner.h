@@ -30,10 +30,14 @@ public:
     // Reads and runs a file; one that cannot be read is kMalformed.
     int RunFile(const std::string& path);
 
+    // Builds the first scene in build order now, unless a scene is active or
+    // none is registered; objects wake in the next frame. A recorded run
+    // starts with this too, after seeding, so that its script replays.
+    static void BuildFirstScene();
+
 private:
     // Returns false when an expectation failed (already reported).
     bool Execute(const ScriptCommand& command, const std::string& source);
-    void StartFirstScene();
     std::string Where(const std::string& source, int line) const;
 
     Harness& harness_;

@@ -345,8 +345,7 @@ TEST(ScriptRecorder, RecordedPlayReplaysToTheSameState) {
         ScriptRecorder recorder(42, 1280, 720);
         // Started as the script runner starts a script: seed, then the first scene.
         Random::InitState(42);
-        SceneManager::LoadScene(0);
-        SceneManager::ApplyPendingLoad();
+        ScriptRunner::BuildFirstScene();
         auto step = [&](int frames) {
             for (int k = 0; k < frames; ++k) {
                 harness.Step();
