@@ -22,6 +22,11 @@ namespace {
 constexpr float kFontPixels = 16.0f;
 
 // DejaVu Sans, where the engine's own text finds it.
+bool EnvironmentSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
 std::string FontPath() {
     const char* folder = std::getenv("STARHOP_FONT_DIR");
     return std::string(folder && *folder ? folder : "/usr/share/fonts/truetype/dejavu") + "/DejaVuSans.ttf";
@@ -34,6 +39,17 @@ std::unique_ptr<EditorWindow> EditorWindow::Open(const Settings& settings, std::
     // other way round. Touch reaches the panels through TouchMouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+#if defined(__linux__)
+    // With no display named, SDL would probe Wayland (which prints complaints
+    // of its own) and then fall back to its offscreen driver.
+    if (!EnvironmentSet("SDL_VIDEODRIVER") && !EnvironmentSet("DISPLAY") && !EnvironmentSet("WAYLAND_DISPLAY")) {
+        if (settings.visible) {
+            error = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+            return nullptr;
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    }
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display to open a window on (") + SDL_GetError() + ")";
         return nullptr;
