@@ -132,11 +132,11 @@ bool ScriptRunner::Execute(const ScriptCommand& command, const std::string& sour
         }
         case Kind::Expect: {
             const Expectation& expectation = command.expectation;
-            const StateSnapshot snapshot = StateSnapshot::Capture();
+            const StateSnapshot snapshot = StateSnapshot::CaptureFor(expectation.path);
             const StateValue* actual = snapshot.Find(expectation.path);
             if (!actual) {
                 std::string message = "no state at '" + expectation.path + "'";
-                const std::vector<std::string> near = snapshot.Near(expectation.path);
+                const std::vector<std::string> near = StateSnapshot::Capture().Near(expectation.path);
                 for (std::size_t k = 0; k < near.size(); ++k) message += (k ? ", " : " (paths like it: ") + near[k];
                 fail(message + (near.empty() ? " (dump lists every path)" : ")"));
             }

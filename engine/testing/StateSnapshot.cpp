@@ -81,7 +81,11 @@ std::string Tail(const std::string& path) {
 
 }  // namespace
 
-StateSnapshot StateSnapshot::Capture() {
+StateSnapshot StateSnapshot::Capture() { return Capture(nullptr); }
+
+StateSnapshot StateSnapshot::CaptureFor(const std::string& path) { return Capture(&path); }
+
+StateSnapshot StateSnapshot::Capture(const std::string* path) {
     StateSnapshot snapshot;
     auto& values = snapshot.values_;
     const Scene scene = SceneManager::GetActiveScene();
@@ -89,7 +93,8 @@ StateSnapshot StateSnapshot::Capture() {
     values["Scene.index"] = static_cast<double>(scene.buildIndex);
     values["Time.timeScale"] = ToStateValue(Time::timeScale);
     for (const auto& [path, get] : StateRegistry::Statics()) values[path] = get();
-    for (const GameObject* object : NamedObjects()) AddObject(*object, values);
+    for (const GameObject* object : NamedObjects())
+        if (!path || path->find(object->name) != std::string::npos) AddObject(*object, values);
     for (const auto& [key, value] : Prefs::All()) values["Prefs/" + key] = value;
     return snapshot;
 }

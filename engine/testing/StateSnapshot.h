@@ -21,6 +21,9 @@ namespace engine {
 class StateSnapshot {
 public:
     static StateSnapshot Capture();
+    // Enough of the state to hold `path`, if it exists: only the objects whose
+    // names occur in it are read, which keeps a check cheap in a big scene.
+    static StateSnapshot CaptureFor(const std::string& path);
 
     // The value at `path`, or null when there is no such path.
     const StateValue* Find(const std::string& path) const;
@@ -32,6 +35,8 @@ public:
     const std::map<std::string, StateValue>& values() const { return values_; }
 
 private:
+    static StateSnapshot Capture(const std::string* path);
+
     std::map<std::string, StateValue> values_;
 };
 
