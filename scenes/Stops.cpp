@@ -1,0 +1,314 @@
+// The stops along the ship's course, two a hop: a story event in open space,
+// then the planet travelled to, with its store and perhaps a hunting trip.
+// The last planet's stop is the voyage's end.
+#include <string>
+
+#include "engine/physics/Collider.h"
+#include "game/encounters/store3.h"
+#include "game/encounters/store4.h"
+#include "game/encounters/store5.h"
+#include "game/encounters/store6.h"
+#include "game/encounters/store7.h"
+#include "game/encounters/store8.h"
+#include "game/encounters/store9.h"
+#include "game/voyage/StoppingPoint.h"
+#include "game/voyage/StoppingStore.h"
+#include "game/voyage/Store.h"
+#include "scenes/Content.h"
+#include "scenes/Meshes.h"
+#include "scenes/ProgramScene.h"
+#include "scenes/SceneKit.h"
+#include "scenes/Tuning.h"
+#include "scenes/Ui.h"
+
+namespace starhop::program {
+
+using content::Encounter;
+using content::MiniGame;
+using content::StoryEvent;
+using engine::GameObject;
+using engine::TextAnchor;
+using engine::Vector3;
+using namespace tuning;
+
+namespace {
+
+float StopZ(int stop) { return kStopSpacing * static_cast<float>(stop); }
+
+// A stop's trigger, on the course at the stop's distance.
+GameObject& StopVolume(const std::string& name, int stop) {
+    GameObject& object = GameObject::Create(name);
+    object.transform().localPosition = {0, 0, StopZ(stop)};
+    auto& trigger = object.AddComponent<engine::BoxCollider>();
+    trigger.isTrigger = true;
+    trigger.size = {kStopWidth, kStopWidth, kStopDepth};
+    return object;
+}
+
+// A pop-up: a hidden canvas with a panel between the status display's bars.
+GameObject& PopupPanel(engine::Canvas& canvas, const std::string& name) {
+    GameObject& panel = ui::Panel(canvas.gameObject(), name + " Panel", ui::Full()).gameObject();
+    ui::Orient(panel, ui::Between({0.5f, 0}, {0.5f, 1}, {-380, 130}, {-380, 106}),
+               ui::Between({0, 0}, {1, 1}, {12, 130}, {12, 190}));
+    return panel;
+}
+
+std::string Signed(int amount, const std::string& unit, bool dollars) {
+    const std::string number = std::to_string(amount < 0 ? -amount : amount);
+    return (amount > 0 ? "-" : "+") + (dollars ? "$" + number : number + " " + unit);
+}
+
+// What an event takes (or gives), as the player reads it before accepting.
+std::string CostLine(const StoryEvent& event) {
+    std::string line;
+    auto add = [&](int amount, const std::string& unit, bool dollars) {
+        if (amount == 0) return;
+        line += (line.empty() ? "" : "   ") + Signed(amount, unit, dollars);
+    };
+    add(event.lostFuel, "fuel", false);
+    add(event.lostFood, "food", false);
+    add(event.lostMoney, "", true);
+    return line;
+}
+
+EventPop& MakeEvent(Wiring& w, GameObject& owner, const StoryEvent& event, engine::Text& story) {
+    EventPop& pop = owner.AddComponent<EventPop>();
+    pop.Storytext = event.story;
+    pop.UIStorytext = story;
+    pop.LostFuel = event.lostFuel;
+    pop.LostFood = event.lostFood;
+    pop.currency = event.lostMoney;
+    pop.AstroidMiniGame = event.game == MiniGame::Asteroids;
+    pop.HuntingMiniGame = event.game == MiniGame::Hunting;
+    pop.MiniGameAstorids = w.asteroidCamera;
+    pop.HuntingGameCamera = w.huntingCamera;
+    pop.ShipCamera = w.shipCamera;
+    pop.StartGame = w.asteroidStart;
+    if (pop.AstroidMiniGame) w.asteroidEvent = pop;
+    if (pop.HuntingMiniGame) w.huntingEvent = pop;
+    return pop;
+}
+
+// An event's page: its title, story and costs, and its buttons. Returns the
+// accept button; `decline` is set when the event may be declined.
+engine::Button& EventPage(Wiring& w, GameObject& owner, GameObject& page, const std::string& name,
+                          const StoryEvent& event, engine::Button*& decline) {
+    ui::Label(page, name + " Title", ui::Top(50, 16, 24), event.title, ui::kHeadingSize, TextAnchor::MiddleCenter,
+              ui::kAccent)
+        .bold = true;
+    engine::Text& story = ui::Label(page, name + " Story", ui::Between({0, 0}, {1, 1}, {28, 128}, {28, 74}), "",
+                                    ui::kBodySize, TextAnchor::UpperLeft);
+    ui::Label(page, name + " Costs", ui::Bottom(30, 86, 24), CostLine(event), ui::kBodySize, TextAnchor::MiddleCenter,
+              ui::kDanger);
+    EventPop& pop = MakeEvent(w, owner, event, story);
+    GameObject& buttons = ui::Node(page, name + " Buttons", ui::Bottom(ui::kButtonHeight, 16, 24));
+    const int count = event.decline.empty() ? 1 : 2;
+    engine::Button& accept = ui::MakeButton(buttons, name + " Accept", ui::Column(0, count, 16), event.accept);
+    accept.AddListener(engine::Action(pop, &EventPop::EventHappens));
+    decline = count == 2 ? &ui::MakeButton(buttons, name + " Decline", ui::Column(1, 2, 16), event.decline) : nullptr;
+    return accept;
+}
+
+void BuildSpaceEvent(Wiring& w, int hop) {
+    const StoryEvent& event = content::SpaceEvents().at(static_cast<std::size_t>(hop - 1));
+    const std::string name = "Event " + std::to_string(hop);
+    const int stop = kStopsPerHop * hop - 1;
+    GameObject& volume = StopVolume(name + " Stop", stop);
+    const engine::Color beacon =
+        event.game == MiniGame::Asteroids ? engine::Color{1.0f, 0.42f, 0.3f, 1.0f} : engine::Color{1.0f, 0.8f, 0.35f, 1.0f};
+    kit::MeshObject(name + " Beacon", meshes::Octahedron(), "Unlit", beacon, {0, 16, StopZ(stop) + 26}, {4, 6, 4});
+
+    engine::Canvas& canvas = ui::MakeCanvas(name + " Popup", 10, false);
+    StoppingPoint& point = volume.AddComponent<StoppingPoint>();
+    point.StorePopout = canvas.gameObject();
+    GameObject& panel = PopupPanel(canvas, name);
+    engine::Button* decline = nullptr;
+    engine::Button& accept = EventPage(w, canvas.gameObject(), panel, name, event, decline);
+    accept.AddListener(engine::Action(point, &StoppingPoint::StorePopdown));
+    if (decline) decline->AddListener(engine::Action(point, &StoppingPoint::StorePopdown));
+    w.popups.push_back(canvas);
+}
+
+// The labels an encounter screen composes into.
+struct EncounterLabels {
+    engine::Text* location = nullptr;
+    engine::Text* description = nullptr;
+    engine::Text* talkCaption = nullptr;
+    engine::Text* dialogue = nullptr;
+    engine::Text* extraLine = nullptr;  // the pirate warning's second place
+};
+
+template <class Screen>
+Screen& Compose(GameObject& owner, const EncounterLabels& labels) {
+    Screen& screen = owner.AddComponent<Screen>();
+    screen.store7LocationName = *labels.location;
+    screen.storeDescription = *labels.description;
+    screen.store7TalkButton = *labels.talkCaption;
+    screen.storeOwnerDialogue = *labels.dialogue;
+    if (labels.extraLine) screen.store7Text = *labels.extraLine;
+    return screen;
+}
+
+void AddEncounter(Encounter encounter, GameObject& owner, const EncounterLabels& labels, engine::Button& talk) {
+    switch (encounter) {
+        case Encounter::Raided:
+            talk.AddListener(engine::Action(Compose<store3>(owner, labels), &store3::LargeAniamlScreen));
+            break;
+        case Encounter::Family: Compose<store4>(owner, labels); break;
+        case Encounter::Ghost: Compose<store5>(owner, labels); break;
+        case Encounter::Greenhouse: Compose<store6>(owner, labels); break;
+        case Encounter::Pirates: Compose<store7>(owner, labels); break;
+        case Encounter::Ruined: Compose<store8>(owner, labels); break;
+        case Encounter::Shotgun: Compose<store9>(owner, labels); break;
+        case Encounter::Depot: break;
+    }
+}
+
+// One resource's lines on the trade page: stock and price, then the amount
+// chosen and the purchase.
+void TradeLines(GameObject& page, const std::string& name, float inset, Store& store,
+                engine::Ref<engine::Text>& stock, engine::Ref<engine::Text>& price, engine::Ref<engine::Text>& amount,
+                void (Store::*less)(), void (Store::*more)(), void (Store::*buy)()) {
+    GameObject& info = ui::Node(page, name + " Info", ui::Top(32, inset, 24));
+    ui::Label(info, name + " Caption", ui::Column(0, 3, 8), name, ui::kBodySize, TextAnchor::MiddleLeft, ui::kAccent)
+        .bold = true;
+    stock = ui::Label(info, name + " Stock", ui::Column(1, 3, 8), "", ui::kSmallSize, TextAnchor::MiddleCenter, ui::kDim);
+    price = ui::Label(info, name + " Price", ui::Column(2, 3, 8), "", ui::kBodySize, TextAnchor::MiddleRight);
+    GameObject& controls = ui::Node(page, name + " Controls", ui::Top(ui::kButtonHeight, inset + 36, 24));
+    ui::MakeButton(controls, "Less " + name, ui::Column(0, 4, 12), "-", 30.0f).AddListener(engine::Action(store, less));
+    amount = ui::Label(controls, name + " Amount", ui::Column(1, 4, 12), "", 28.0f);
+    ui::MakeButton(controls, "More " + name, ui::Column(2, 4, 12), "+", 30.0f).AddListener(engine::Action(store, more));
+    ui::MakeButton(controls, "Buy " + name, ui::Column(3, 4, 12), "Buy").AddListener(engine::Action(store, buy));
+}
+
+void BuildPlanetStore(Wiring& w, int hop) {
+    const content::PlanetStop& plan = content::PlanetStops().at(static_cast<std::size_t>(hop - 1));
+    const std::string name = "Planet " + std::to_string(hop);
+    GameObject& volume = StopVolume(name + " Stop", kStopsPerHop * hop);
+    w.planetStops.push_back(volume);
+
+    engine::Canvas& canvas = ui::MakeCanvas(name + " Popup", 10, false);
+    GameObject& owner = canvas.gameObject();
+    StoppingStore& stop = volume.AddComponent<StoppingStore>();
+    stop.StorePopout = owner;
+    GameObject& panel = PopupPanel(canvas, name);
+    GameObject& greeting = ui::Node(panel, name + " Greeting", ui::Full());
+    GameObject& talkPage = ui::Node(panel, name + " Talk", ui::Full());
+    GameObject& tradePage = ui::Node(panel, name + " Trade", ui::Full());
+    talkPage.SetActive(false);
+    tradePage.SetActive(false);
+
+    // The greeting: whose store this is, what it looks like, and the way in.
+    const bool depot = plan.encounter == Encounter::Depot;
+    EncounterLabels labels;
+    labels.location = &ui::Label(greeting, name + " Location", ui::Top(76, 14, 24), depot ? content::DepotName(hop) : "",
+                                 28.0f, TextAnchor::MiddleCenter, ui::kAccent);
+    labels.location->bold = true;
+    GameObject& middle = ui::Node(greeting, name + " About", ui::Between({0, 0}, {1, 1}, {28, 150}, {28, 96}));
+    const bool pirates = plan.encounter == Encounter::Pirates;
+    labels.description = &ui::Label(middle, name + " Description", pirates ? ui::Row(0, 2) : ui::Full(),
+                                    depot ? content::DepotDescription(hop) : "", ui::kBodySize, TextAnchor::UpperLeft);
+    if (pirates)
+        labels.extraLine = &ui::Label(middle, name + " Overheard", ui::Row(1, 2), "", ui::kBodySize,
+                                      TextAnchor::UpperLeft, ui::kDim);
+    labels.dialogue = &ui::Label(talkPage, name + " Dialogue", ui::Between({0, 0}, {1, 1}, {28, 90}, {28, 24}), "",
+                                 ui::kBodySize, TextAnchor::UpperLeft);
+    engine::Button& talkBack = ui::MakeButton(talkPage, name + " Talk Back", ui::Bottom(ui::kButtonHeight, 16, 200), "Back");
+    talkBack.AddListener(ui::ShowObject(talkPage, false));
+    talkBack.AddListener(ui::ShowObject(greeting, true));
+
+    if (!depot) {
+        engine::Button& talk = ui::MakeButton(greeting, name + " Talk To", ui::Bottom(ui::kButtonHeight, 86, 24), "");
+        labels.talkCaption = &ui::CaptionOf(talk);
+        talk.AddListener(ui::ShowObject(greeting, false));
+        talk.AddListener(ui::ShowObject(talkPage, true));
+        AddEncounter(plan.encounter, owner, labels, talk);
+    }
+
+    GameObject& actions = ui::Node(greeting, name + " Actions", ui::Bottom(ui::kButtonHeight, 16, 24));
+    const bool hunting = plan.huntingTrip >= 0;
+    const int count = hunting ? 3 : 2;
+    engine::Button& trade = ui::MakeButton(actions, name + " Shop", ui::Column(0, count, 16), "Trade");
+    trade.AddListener(ui::ShowObject(greeting, false));
+    trade.AddListener(ui::ShowObject(tradePage, true));
+    engine::Button& leave = ui::MakeButton(actions, name + " Leave", ui::Column(count - 1, count, 16), "Leave");
+    leave.AddListener(engine::Action(stop, &StoppingStore::StorePopdown));
+
+    // The store itself.
+    Store& store = owner.AddComponent<Store>();
+    store.MaxFuel = plan.fuelStock;
+    store.MaxFood = plan.foodStock;
+    store.MinFuelRandom = plan.minFuelPrice;
+    store.MaxFuelRandom = plan.maxFuelPrice;
+    store.MinFoodRandom = plan.minFoodPrice;
+    store.MaxFoodRandom = plan.maxFoodPrice;
+    ui::Label(tradePage, name + " Trade Title", ui::Top(40, 14, 24), "Supplies: 10 points of fuel or food a unit",
+              ui::kBodySize, TextAnchor::MiddleCenter, ui::kAccent)
+        .bold = true;
+    GameObject& purse = ui::Node(tradePage, name + " Purse", ui::Top(30, 58, 24));
+    ui::Label(purse, name + " Purse Caption", ui::Full(), "Money aboard", ui::kBodySize, TextAnchor::MiddleLeft, ui::kDim);
+    w.stats->CurrencyText.push_back(
+        ui::Label(purse, name + " Purse Value", ui::Full(), "", ui::kBodySize, TextAnchor::MiddleRight));
+    TradeLines(tradePage, "Fuel", 100, store, store.MaxFuelImage, store.FuelCostText, store.AmountFuelText,
+               &Store::AmountFuelChangeDown, &Store::AmountFuelChangeUp, &Store::BuyFuel);
+    TradeLines(tradePage, "Food", 206, store, store.MaxFoodImage, store.FoodCostText, store.AmountFoodText,
+               &Store::AmountFoodChangeDown, &Store::AmountFoodChangeUp, &Store::BuyFood);
+    engine::Button& back = ui::MakeButton(tradePage, name + " Trade Back", ui::Bottom(ui::kButtonHeight, 16, 200), "Back");
+    back.AddListener(ui::ShowObject(tradePage, false));
+    back.AddListener(ui::ShowObject(greeting, true));
+
+    if (hunting) {
+        GameObject& huntPage = ui::Node(panel, name + " Hunt", ui::Full());
+        huntPage.SetActive(false);
+        engine::Button& offer = ui::MakeButton(actions, name + " Hunt Offer", ui::Column(1, 3, 16), "Hunt");
+        offer.AddListener(ui::ShowObject(greeting, false));
+        offer.AddListener(ui::ShowObject(huntPage, true));
+        const StoryEvent& trip = content::HuntingTrips().at(static_cast<std::size_t>(plan.huntingTrip));
+        engine::Button* notToday = nullptr;
+        engine::Button& land = EventPage(w, owner, huntPage, name + " Trip", trip, notToday);
+        land.AddListener(ui::ShowObject(huntPage, false));
+        land.AddListener(ui::ShowObject(greeting, true));
+        land.AddListener(engine::Action(stop, &StoppingStore::StorePopdown));
+        notToday->AddListener(ui::ShowObject(huntPage, false));
+        notToday->AddListener(ui::ShowObject(greeting, true));
+    }
+    w.popups.push_back(canvas);
+}
+
+void BuildArrival(Wiring& w) {
+    const std::string name = "Planet " + std::to_string(kHops);
+    GameObject& volume = StopVolume(name + " Stop", kStopsPerHop * kHops);
+    w.planetStops.push_back(volume);
+    engine::Canvas& canvas = ui::MakeCanvas("Arrival", 40, false);
+    StoppingStore& stop = volume.AddComponent<StoppingStore>();
+    stop.StorePopout = canvas.gameObject();
+    ui::Panel(canvas.gameObject(), "Arrival Shade", ui::Full(), ui::kShade, 0.0f);
+    GameObject& panel = ui::Panel(canvas.gameObject(), "Arrival Panel", ui::Centred({660, 360})).gameObject();
+    ui::Orient(panel, ui::Centred({660, 360}), ui::Between({0, 0.5f}, {1, 0.5f}, {20, -210}, {20, -210}));
+    ui::Label(panel, "Arrival Title", ui::Top(60, 24, 24), "Voyage complete!", ui::kTitleSize,
+              TextAnchor::MiddleCenter, ui::kAccent)
+        .bold = true;
+    ui::Label(panel, "Arrival Text", ui::Between({0, 0}, {1, 1}, {32, 110}, {32, 96}),
+              "Ten planets, one hop at a time. You crossed the Outer Lanes with a crew still aboard, and the far "
+              "side of the map is yours.",
+              ui::kBodySize);
+    GameObject& buttons = ui::Node(panel, "Arrival Buttons", ui::Bottom(ui::kButtonHeight, 28, 32));
+    w.arrivalMenuButton = ui::MakeButton(buttons, "Arrival Main Menu", ui::Column(0, 2, 20), "Main menu");
+    w.arrivalCreditsButton = ui::MakeButton(buttons, "Arrival Credits", ui::Column(1, 2, 20), "Credits");
+    w.arrival = canvas;
+    w.popups.push_back(canvas);
+}
+
+}  // namespace
+
+void BuildStops(Wiring& wiring) {
+    for (int hop = 1; hop <= kHops; ++hop) {
+        BuildSpaceEvent(wiring, hop);
+        if (hop < kHops)
+            BuildPlanetStore(wiring, hop);
+        else
+            BuildArrival(wiring);
+    }
+}
+
+}  // namespace starhop::program

@@ -1,0 +1,16 @@
+#include "scenes/SwitchOffAfterStart.h"
+
+namespace starhop {
+
+void SwitchOffAfterStart::LateUpdate() {
+    bool waiting = false;
+    for (const engine::Ref<engine::Behaviour>& target : Targets) {
+        if (target->started())
+            target->enabled = false;
+        else
+            waiting = true;
+    }
+    if (!waiting) enabled = false;
+}
+
+}  // namespace starhop
