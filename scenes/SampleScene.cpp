@@ -131,7 +131,7 @@ void BuildSampleScene() {
     MeshObject("Cube", CubeMesh(), "Standard", {0.3f, 0.6f, 0.95f}, {1.5f, 0.8f, 0.0f}, 1.2f)
         .transform()
         .localRotation = EulerDegrees(25.0f, 35.0f, 0.0f);
-    MeshObject("Moon", sphere, "Unlit", {0.95f, 0.92f, 0.7f}, {-3.0f, 1.9f, 4.0f}, 0.7f);
+    MeshObject("Moon", sphere, "Unlit", {0.95f, 0.92f, 0.7f}, {3.4f, 2.5f, 4.0f}, 0.7f);
 
     const SpriteRenderer::Shape shapes[] = {SpriteRenderer::Shape::Square, SpriteRenderer::Shape::Circle,
                                             SpriteRenderer::Shape::Triangle, SpriteRenderer::Shape::Diamond};

@@ -10,14 +10,7 @@
 #include <string>
 #include <vector>
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
+#include "tests/render/Picture.h"
 
 namespace fs = std::filesystem;
 
@@ -26,11 +19,6 @@ namespace {
 struct Outcome {
     int status = -1;
     std::string output;  // standard output and error together
-};
-
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgb;
 };
 
 class ScreenshotTest : public ::testing::Test {
@@ -65,17 +53,6 @@ protected:
         return run.status == 2 && (run.output.find("cannot open an OpenGL window") != std::string::npos ||
                                    run.output.find("cannot create an OpenGL") != std::string::npos ||
                                    run.output.find("no display") != std::string::npos);
-    }
-
-    static Picture Load(const fs::path& path) {
-        Picture picture;
-        int channels = 0;
-        unsigned char* data = stbi_load(path.c_str(), &picture.width, &picture.height, &channels, 3);
-        if (data) {
-            picture.rgb.assign(data, data + static_cast<std::size_t>(picture.width) * picture.height * 3);
-            stbi_image_free(data);
-        }
-        return picture;
     }
 
     fs::path folder;
@@ -117,7 +94,7 @@ TEST_F(ScreenshotTest, WritesThePictureAtTheAskedSize) {
         const Outcome run = Starhop("--screenshot '" + file.string() + "' " + c.size);
         SKIP_WITHOUT_GL(run);
         ASSERT_EQ(run.status, 0) << run.output;
-        const Picture picture = Load(file);
+        const Picture picture = Picture::Load(file.string());
         EXPECT_EQ(picture.width, c.width);
         EXPECT_EQ(picture.height, c.height);
         EXPECT_GT(ForegroundShare(picture), 0.02) << c.width << "x" << c.height;
@@ -135,7 +112,7 @@ TEST_F(ScreenshotTest, DrawsTextWithTheFontAndCarriesOnWithoutIt) {
     EXPECT_NE(missing.output.find("Font: cannot read /no/such/folder/DejaVuSans.ttf"), std::string::npos)
         << missing.output;
 
-    const Picture a = Load(withFont), b = Load(withoutFont);
+    const Picture a = Picture::Load(withFont.string()), b = Picture::Load(withoutFont.string());
     ASSERT_EQ(a.rgb.size(), b.rgb.size());
     std::size_t differing = 0;
     for (std::size_t k = 0; k < a.rgb.size(); k += 3)
