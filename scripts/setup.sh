@@ -10,6 +10,7 @@ packages=(
   libimgui-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev libnoise-dev
+  xvfb xauth
 )
 
 missing=()

@@ -21,24 +21,27 @@ struct Outcome {
     std::string output;  // standard output and error together
 };
 
-class ScreenshotTest : public ::testing::Test {
+class ProgramTest : public ::testing::Test {
 protected:
-    ScreenshotTest() {
+    ProgramTest() {
         static int counter = 0;
         folder = fs::temp_directory_path() /
-                 ("starhop-render-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
+                 ("starhop-program-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
         fs::create_directories(folder);
     }
-    ~ScreenshotTest() override {
+    ~ProgramTest() override {
         std::error_code ec;
         fs::remove_all(folder, ec);
     }
 
     // Runs the game with no display and no sound card, its preferences kept here.
     Outcome Starhop(const std::string& arguments, const std::string& environment = "") const {
-        const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" +
-                                    folder.string() + "' " + environment + " '" STARHOP_BIN_DIR "/starhop' " +
-                                    arguments + " 2>&1";
+        return Shell("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" + folder.string() + "' HOME='" +
+                     folder.string() + "' " + environment + " '" STARHOP_BIN_DIR "/starhop' " + arguments);
+    }
+
+    static Outcome Shell(const std::string& script) {
+        const std::string command = "(" + script + ") 2>&1";
         Outcome run;
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) return run;
@@ -84,7 +87,7 @@ double ForegroundShare(const Picture& picture) {
     return pixels ? double(foreground) / double(pixels) : 0.0;
 }
 
-TEST_F(ScreenshotTest, WritesThePictureAtTheAskedSize) {
+TEST_F(ProgramTest, WritesThePictureAtTheAskedSize) {
     struct Case {
         std::string size;
         int width, height;
@@ -102,7 +105,7 @@ TEST_F(ScreenshotTest, WritesThePictureAtTheAskedSize) {
     }
 }
 
-TEST_F(ScreenshotTest, DrawsTextWithTheFontAndCarriesOnWithoutIt) {
+TEST_F(ProgramTest, DrawsTextWithTheFontAndCarriesOnWithoutIt) {
     const fs::path withFont = folder / "font.png", withoutFont = folder / "nofont.png";
     const Outcome normal = Starhop("--screenshot '" + withFont.string() + "'");
     SKIP_WITHOUT_GL(normal);
@@ -120,7 +123,7 @@ TEST_F(ScreenshotTest, DrawsTextWithTheFontAndCarriesOnWithoutIt) {
     EXPECT_GT(differing, 1000u) << "the text should be what tells the two pictures apart";
 }
 
-TEST_F(ScreenshotTest, RefusesClearly) {
+TEST_F(ProgramTest, RefusesClearly) {
     struct Case {
         std::string arguments, message;
     };
@@ -137,13 +140,22 @@ TEST_F(ScreenshotTest, RefusesClearly) {
     }
 }
 
-TEST_F(ScreenshotTest, PlayWithoutADisplaySaysSoAndStops) {
+TEST_F(ProgramTest, PlayWithoutADisplaySaysSoAndStops) {
     for (const std::string driver : {"offscreen", "no-such-driver"}) {
         const Outcome run = Starhop("", "SDL_VIDEODRIVER=" + driver);
         EXPECT_EQ(run.status, 1) << driver;
         EXPECT_EQ(run.output.rfind("starhop: cannot play without a window: ", 0), 0u) << run.output;
         EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << "one line: " << run.output;
     }
+}
+
+TEST_F(ProgramTest, PlaysInAWindowUntilAskedToStop) {
+    if (Shell("command -v xvfb-run && command -v xauth").status != 0) GTEST_SKIP() << "xvfb-run or xauth is missing";
+    // A virtual X display; the game gets two seconds, then the signal a desktop sends at log-out.
+    const Outcome run = Shell("env -u XDG_DATA_HOME HOME='" + folder.string() + "' SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1600x1400x24' sh -c \"'" STARHOP_BIN_DIR "/starhop' --size 720x1280 & p=\\$!; sleep 2; kill -TERM \\$p; wait \\$p\"");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("starhop:"), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::exists(folder / ".local/share/Starhop/starhop")) << "play keeps its preferences in SDL's folder";
 }
 
 }  // namespace
