@@ -114,10 +114,20 @@ std::optional<std::string> Harness::HoldObject(const std::string& objectName, fl
 }
 
 std::optional<std::string> Harness::ClickButton(const std::string& buttonName) {
-    const GameObject* object = GameObject::Find(buttonName);
-    if (!object) return "no active object named '" + buttonName + "'";
+    // The first active object of that name that is a button: a label or a
+    // behaviour's object may share the name.
+    const GameObject* object = nullptr;
+    bool named = false;
+    for (const auto& candidate : World::Current().objects()) {
+        if (candidate->name != buttonName || candidate->destroyPending() || !candidate->activeInHierarchy()) continue;
+        named = true;
+        if (candidate->GetComponent<Button>()) {
+            object = candidate.get();
+            break;
+        }
+    }
+    if (!object) return named ? "'" + buttonName + "' is not a button" : "no active object named '" + buttonName + "'";
     const Button* button = object->GetComponent<Button>();
-    if (!button) return "'" + buttonName + "' is not a button";
     if (!IsShownOnUi(*object)) return "button '" + buttonName + "' is hidden";
     if (!button->interactable) return "button '" + buttonName + "' is not interactable";
     const Vector2 point = *ScreenPointOf(*object);

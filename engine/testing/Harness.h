@@ -52,8 +52,9 @@ public:
     // then releases it and steps one more frame. An error message when the
     // object is missing or not on screen, nothing on success.
     std::optional<std::string> HoldObject(const std::string& objectName, float seconds);
-    // Taps the named button; an error message when it is missing, hidden or
-    // not interactable, nothing on success.
+    // Taps the first active button of that name; an error message when it is
+    // missing, hidden, not interactable or covered by another button, nothing
+    // on success.
     std::optional<std::string> ClickButton(const std::string& buttonName);
 
     // Loads the scene now (it is built at the end of the next frame).

@@ -1,7 +1,6 @@
 #include "engine/testing/StateSnapshot.h"
 
 #include <cmath>
-#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -22,35 +21,31 @@ namespace {
 
 bool Live(const GameObject& object) { return !object.destroyPending() && object.activeInHierarchy(); }
 
-// The object that stands for each name, in creation order.
-std::vector<const GameObject*> NamedObjects() {
-    std::unordered_map<std::string, const GameObject*> chosen;
-    for (const auto& object : World::Current().objects())
-        if (Live(*object)) chosen.emplace(object->name, object.get());
-    for (const auto& object : World::Current().objects())
-        if (!object->destroyPending()) chosen.emplace(object->name, object.get());
+// Active objects in creation order, then the others: each path is taken from
+// the first object that has it.
+std::vector<const GameObject*> InPrecedence() {
     std::vector<const GameObject*> ordered;
-    for (const auto& object : World::Current().objects()) {
-        auto found = chosen.find(object->name);
-        if (found != chosen.end() && found->second == object.get()) ordered.push_back(object.get());
-    }
+    for (const auto& object : World::Current().objects())
+        if (Live(*object)) ordered.push_back(object.get());
+    for (const auto& object : World::Current().objects())
+        if (!object->destroyPending() && !Live(*object)) ordered.push_back(object.get());
     return ordered;
 }
 
 void AddObject(const GameObject& object, std::map<std::string, StateValue>& values) {
     const std::string& name = object.name;
     const bool live = Live(object);
-    values["GameObject/" + name + ".active"] = live;
+    values.emplace("GameObject/" + name + ".active", live);
     for (const auto& owned : object.components()) {
         const Component& component = *owned;
         if (const auto* camera = dynamic_cast<const Camera*>(&component)) {
-            values["Camera/" + name + ".enabled"] = live && camera->enabled;
+            values.emplace("Camera/" + name + ".enabled", live && camera->enabled);
         } else if (dynamic_cast<const Canvas*>(&component)) {
-            values["Canvas/" + name + ".shown"] = IsShownOnUi(object);
+            values.emplace("Canvas/" + name + ".shown", IsShownOnUi(object));
         } else if (const auto* text = dynamic_cast<const Text*>(&component)) {
-            values["Text/" + name + ".text"] = text->text;
+            values.emplace("Text/" + name + ".text", text->text);
         } else if (const auto* button = dynamic_cast<const Button*>(&component)) {
-            values["Button/" + name + ".interactable"] = button->interactable;
+            values.emplace("Button/" + name + ".interactable", button->interactable);
         }
         for (const StateRegistry::Field& field : StateRegistry::Fields())
             if (std::optional<StateValue> value = field.get(component))
@@ -93,7 +88,7 @@ StateSnapshot StateSnapshot::Capture(const std::string* path) {
     values["Scene.index"] = static_cast<double>(scene.buildIndex);
     values["Time.timeScale"] = ToStateValue(Time::timeScale);
     for (const auto& [path, get] : StateRegistry::Statics()) values[path] = get();
-    for (const GameObject* object : NamedObjects())
+    for (const GameObject* object : InPrecedence())
         if (!path || path->find(object->name) != std::string::npos) AddObject(*object, values);
     for (const auto& [key, value] : Prefs::All()) values["Prefs/" + key] = value;
     return snapshot;

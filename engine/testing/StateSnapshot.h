@@ -7,9 +7,9 @@
 //   GameObject/Object.active    Camera/Object.enabled   Canvas/Object.shown
 //   Text/Object.text            Button/Object.interactable
 //   Prefs/key
-// Where several objects share a name, the first active one in creation order
-// stands for the name (the one GameObject::Find returns); when none of them is
-// active, the first one.
+// Where several objects share a name, each path shows the first active object
+// in creation order that has it, or, when no active one has it, the first
+// inactive one that does.
 #include <map>
 #include <string>
 #include <vector>

@@ -123,6 +123,9 @@ void BuildDeck() {
     GameObject::Create("Twin").AddComponent<Marker>().id = 2;
     GameObject::Create("Pair").AddComponent<Marker>().id = 1;
     GameObject::Create("Pair").AddComponent<Marker>().id = 2;
+    Widget("Namesake", hud.transform(), {0.9f, 0.9f}).AddComponent<Button>().interactable = false;
+    Widget("Pair", hud.transform(), {0.9f, 0.7f}).AddComponent<Button>();  // after two plain objects of the name
+    GameObject::Create("Namesake").AddComponent<Marker>().id = 4;
     GameObject& sleeper = GameObject::Create("Sleeper");
     sleeper.AddComponent<Marker>().id = 3;
     sleeper.SetActive(false);
@@ -256,11 +259,14 @@ TEST(ScriptRunner, ScenesLoadAtTheEndOfTheNextFrame) {
     EXPECT_FALSE(LastDump(run.out).contains("Camera/Main Camera.enabled"));
 }
 
-TEST(ScriptRunner, SharedNamesShowTheFirstActiveObject) {
+TEST(ScriptRunner, SharedNamesShowTheFirstActiveObjectWithThePath) {
     const Outcome run = Play(
         "expect Twin/Marker.id == 2\n"
         "expect Pair/Marker.id == 1\n"
-        "expect GameObject/Twin.active == true\n");
+        "expect GameObject/Twin.active == true\n"
+        "expect Namesake/Marker.id == 4\n"  // the first of that name that has the field
+        "expect Button/Namesake.interactable == false\n"
+        "click Pair\n");
     EXPECT_EQ(run.status, ScriptRunner::kPassed) << run.errors;
 }
 
