@@ -109,7 +109,7 @@ bool EditorModel::Save() {
         error_ = "This planet has no file yet: use Save As";
         return false;
     }
-    return SaveAs(path_);
+    return WriteTo(path_);
 }
 
 bool EditorModel::SaveAs(const std::string& path) {
@@ -117,7 +117,10 @@ bool EditorModel::SaveAs(const std::string& path) {
         error_ = "Give a file name to save to";
         return false;
     }
-    const std::string target = WithJsonExtension(path);
+    return WriteTo(WithJsonExtension(path));
+}
+
+bool EditorModel::WriteTo(const std::string& target) {
     std::string error;
     if (!PlanetSettingsFile::Save(target, shape(), colour(), error)) {
         error_ = error + WhyNotWritable(target);

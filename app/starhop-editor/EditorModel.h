@@ -36,7 +36,7 @@ public:
     // was and error() says why.
     bool Open(const std::string& path);
     // Writes the settings to the planet's file, or to `path`, which then
-    // becomes its file (".json" is added to a name without an extension).
+    // becomes its file (Save As adds ".json" to a name without an extension).
     // The file is replaced whole or not at all. On failure error() says why.
     bool Save();
     bool SaveAs(const std::string& path);
@@ -78,6 +78,7 @@ private:
     };
     void Adopt(std::shared_ptr<ShapeSettings> shape, std::shared_ptr<ColourSettings> colour,
                const std::string& path);
+    bool WriteTo(const std::string& target);
     double BuildWork() const;
     void MeasureExtent();
 

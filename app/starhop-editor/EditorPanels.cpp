@@ -23,6 +23,7 @@ constexpr const char* kDefaultFolder = "assets/planets";
 constexpr float kPanelWidth = 470.0f;
 constexpr float kLabelWidth = 175.0f;
 constexpr float kDialogWidth = 520.0f;
+constexpr float kZoomSteps = 3.0f;
 
 const ImVec4 kErrorColour(1.0f, 0.45f, 0.4f, 1.0f);
 const ImVec4 kWarningColour(1.0f, 0.82f, 0.35f, 1.0f);
@@ -134,6 +135,7 @@ void EditorPanels::Draw() {
     HandleShortcuts();
     DrawMenuBar();
     const ImVec2 display = ImGui::GetIO().DisplaySize;
+    if (display.x <= 0.0f || display.y <= 0.0f) return;  // minimised: nothing to lay out
     const float top = ImGui::GetFrameHeight();
     const float panelWidth = std::min(kPanelWidth, display.x * 0.5f);
     const float height = std::max(display.y - top, 1.0f);
@@ -155,7 +157,10 @@ void EditorPanels::DrawMenuBar() {
         ImGui::EndMenu();
     }
     if (ImGui::BeginMenu("View")) {
-        if (ImGui::MenuItem("Reset view")) preview_.ResetView();
+        // For touch, which has no wheel.
+        if (ImGui::MenuItem("Zoom In")) preview_.Zoom(kZoomSteps);
+        if (ImGui::MenuItem("Zoom Out")) preview_.Zoom(-kZoomSteps);
+        if (ImGui::MenuItem("Reset View")) preview_.ResetView();
         ImGui::EndMenu();
     }
     ImGui::EndMainMenuBar();
@@ -352,7 +357,7 @@ void EditorPanels::DrawPreview(float left, float top, float width, float height)
     if (ImGui::IsItemHovered() && ImGui::GetIO().MouseWheel != 0.0f) preview_.Zoom(ImGui::GetIO().MouseWheel);
 
     ImDrawList* draw = ImGui::GetWindowDrawList();
-    const char* hint = "Drag to turn the planet, wheel to zoom";
+    const char* hint = "Drag to turn the planet; zoom with the wheel or the View menu";
     const ImVec2 hintSize = ImGui::CalcTextSize(hint);
     draw->AddText(ImVec2(left + (width - hintSize.x) * 0.5f, top + height - hintSize.y - 10.0f),
                   ImGui::GetColorU32(kQuietColour), hint);
@@ -390,7 +395,9 @@ void EditorPanels::DrawOpenDialog() {
     bool open = ImGui::InputText("##path", &openPath_, ImGuiInputTextFlags_EnterReturnsTrue);
     if (!openChoices_.empty()) {
         const float rows = std::min(8.0f, static_cast<float>(openChoices_.size()));
-        ImGui::BeginChild("choices", ImVec2(kDialogWidth, rows * ImGui::GetTextLineHeightWithSpacing() + 10.0f), true);
+        const float padding = ImGui::GetStyle().WindowPadding.y * 2.0f;
+        ImGui::BeginChild("choices", ImVec2(kDialogWidth, rows * ImGui::GetTextLineHeightWithSpacing() + padding),
+                          true);
         for (const std::string& file : openChoices_) {
             if (ImGui::Selectable(file.c_str(), file == openPath_, ImGuiSelectableFlags_AllowDoubleClick)) {
                 openPath_ = file;

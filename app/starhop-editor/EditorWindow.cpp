@@ -93,7 +93,10 @@ std::unique_ptr<EditorWindow> EditorWindow::Open(const Settings& settings, std::
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // the editor writes no files but the planets'
     ImGui::StyleColorsDark();
-    ImGui::GetStyle().WindowRounding = 0.0f;
+    ImGuiStyle& style = ImGui::GetStyle();
+    style.WindowRounding = 0.0f;
+    // Menus and dialogs cover the panels fully, so the text beneath does not show through.
+    style.Colors[ImGuiCol_PopupBg].w = 1.0f;
     const std::string font = FontPath();
     std::error_code ec;
     if (std::filesystem::is_regular_file(font, ec) && io.Fonts->AddFontFromFileTTF(font.c_str(), kFontPixels)) {

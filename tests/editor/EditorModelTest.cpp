@@ -187,6 +187,14 @@ TEST_F(EditorModelTest, SaveAsRoundTripsTheSettings) {
     ASSERT_TRUE(model.Save()) << model.error();
     EXPECT_NE(ReadAll(model.path()).find("\"planetRadius\": 1.5"), std::string::npos);
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"copy.json"});
+
+    // Save keeps a file's own name; only Save As adds the extension.
+    fs::rename(folder / "copy.json", folder / "plain");
+    ASSERT_TRUE(model.Open((folder / "plain").string())) << model.error();
+    model.shape().planetRadius = 2.5f;
+    ASSERT_TRUE(model.Save()) << model.error();
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"plain"});
+    EXPECT_NE(ReadAll(folder / "plain").find("\"planetRadius\": 2.5"), std::string::npos);
 }
 
 TEST_F(EditorModelTest, EditingBackToTheFileIsNotDirty) {
