@@ -59,10 +59,13 @@ public:
     // Real seconds since the last call (0 the first time), for Engine::Step.
     float FrameSeconds();
     // Renders the frame; a visible window shows it (paced to its display's
-    // refresh, or to 60 a second where the driver does not wait).
+    // refresh, or to 60 a second where the driver does not wait). A hidden
+    // window renders it offscreen and waits for it, so a run costs what a
+    // shown one does; a mode that only wants pictures need not call it.
     void Present();
     // Renders the frame at engine::Screen's size into an offscreen picture
-    // and writes it as a PNG. False, with the reason in `error`, on failure.
+    // and writes it as a PNG, visible window or not. False, with the reason
+    // in `error`, on failure.
     bool SaveScreenshot(const std::string& path, std::string& error);
 
     void ToggleFullscreen();

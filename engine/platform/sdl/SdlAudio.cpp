@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <SDL2/SDL.h>
@@ -16,9 +18,33 @@ namespace {
 constexpr double kQueuedSeconds = 0.1;
 constexpr int kBytesPerFrame = 2 * sizeof(float);
 
+// ALSA prints a screenful of errors when it is tried on a machine with no
+// sound card, and so does sndio, which plays through ALSA on Linux; both are
+// left out of the drivers to try when the kernel lists no card.
+bool AlsaHasCards() {
+    std::ifstream cards("/proc/asound/cards");
+    const std::string text((std::istreambuf_iterator<char>(cards)), std::istreambuf_iterator<char>());
+    return cards.is_open() && !text.empty() && text.find("no soundcards") == std::string::npos;
+}
+
+// The drivers worth trying, in SDL's order, unless the user chose one.
+void ChooseDrivers() {
+    if (SDL_GetHint(SDL_HINT_AUDIODRIVER)) return;
+    std::string drivers;
+    const bool alsa = AlsaHasCards();
+    for (int k = 0; k < SDL_GetNumAudioDrivers(); ++k) {
+        const std::string name = SDL_GetAudioDriver(k);
+        if (name == "dummy" || name == "disk" || ((name == "alsa" || name == "sndio") && !alsa)) continue;
+        drivers += (drivers.empty() ? "" : ",") + name;
+    }
+    // Nothing left to try: the dummy driver, which the check below reports.
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.empty() ? "dummy" : drivers.c_str());
+}
+
 }  // namespace
 
 SdlAudio::SdlAudio() {
+    ChooseDrivers();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Write(std::string("Audio: no sound device (") + SDL_GetError() + "); playing silently");
         return;
