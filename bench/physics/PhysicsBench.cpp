@@ -177,9 +177,10 @@ public:
         previous_.swap(touching_);
     }
 
-    int Rays() {
+    int Rays(std::size_t count = kRays) {
         int hits = 0;
-        for (const Layout::Cast& cast : SharedLayout().casts) {
+        for (std::size_t k = 0; k < count; ++k) {
+            const Layout::Cast& cast = SharedLayout().casts[k];
             const btVector3 from(cast.origin.x, cast.origin.y, cast.origin.z);
             const float reach = std::min(cast.maxDistance, kFarReach);
             const btVector3 to = from + btVector3(cast.direction.x, cast.direction.y, cast.direction.z) * reach;
@@ -190,7 +191,10 @@ public:
         return hits;
     }
 
-    std::size_t begunCount() const { return begun_.size(); }
+    void Rejoin(int k) {
+        world_.removeCollisionObject(objects_[k].get());
+        world_.addCollisionObject(objects_[k].get());
+    }
 
 private:
     btDefaultCollisionConfiguration configuration_;
@@ -250,6 +254,31 @@ void BM_FrameThenRaycasts_Bullet(benchmark::State& state) {
     }
 }
 
+// A collider leaves and joins again, then one ray: the cost of a cast in a
+// frame whose set of colliders changed (ours rebuilds its tree, Bullet's
+// broadphase updates its own incrementally).
+void BM_RayAfterJoin_Ours(benchmark::State& state) {
+    BuildOurs();
+    engine::PhysicsWorld& world = engine::PhysicsWorld::Current();
+    engine::Collider* joining = engine::GameObject::Find("Drifter")->GetComponent<engine::SphereCollider>();
+    const Layout::Cast& cast = SharedLayout().casts.front();
+    for (auto _ : state) {
+        world.Remove(joining);
+        world.Add(joining);
+        engine::RaycastHit hit;
+        benchmark::DoNotOptimize(world.Raycast(engine::Ray(cast.origin, cast.direction), hit, cast.maxDistance));
+    }
+    engine::Engine::Reset();
+}
+
+void BM_RayAfterJoin_Bullet(benchmark::State& state) {
+    BulletScene scene;
+    for (auto _ : state) {
+        scene.Rejoin(0);
+        benchmark::DoNotOptimize(scene.Rays(1));
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_Frame_Ours)->Unit(benchmark::kMicrosecond);
@@ -258,5 +287,7 @@ BENCHMARK(BM_Raycasts_Ours)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Raycasts_Bullet)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameThenRaycasts_Ours)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameThenRaycasts_Bullet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RayAfterJoin_Ours)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RayAfterJoin_Bullet)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

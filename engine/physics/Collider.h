@@ -2,6 +2,7 @@
 // Collision shapes. A trigger reports OnTriggerEnter and lets things pass; a
 // solid collider reports OnCollisionEnter. Contact pairs are found in every
 // physics step by the PhysicsWorld.
+#include <cstddef>
 #include <optional>
 
 #include "engine/Component.h"
@@ -41,6 +42,10 @@ public:
 protected:
     Collider() = default;
     Collider(const Collider&) = default;
+
+private:
+    friend class PhysicsWorld;
+    std::size_t physicsSlot_ = 0;  // where the world keeps this collider, so leaving needs no search
 };
 
 class SphereCollider : public Collider {

@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/GameObject.h"
@@ -59,6 +60,8 @@ Aabb Padded(const Aabb& box) {
 }
 
 constexpr std::uint32_t kLeafSize = 2;
+// Gaps and newcomers tolerated before the entries are compacted or the tree rebuilt.
+constexpr std::size_t kSlack = 16;
 
 }  // namespace
 
@@ -75,18 +78,19 @@ void PhysicsWorld::Add(Collider* collider) {
     entry.geometry = dynamic_cast<SphereCollider*>(collider) ? Entry::Geometry::Sphere
                      : dynamic_cast<BoxCollider*>(collider) ? Entry::Geometry::Box
                                                             : Entry::Geometry::Other;
+    collider->physicsSlot_ = entries_.size();
     entries_.push_back(std::move(entry));
-    membershipChanged_ = true;
+    uncaptured_ = true;
 }
 
 void PhysicsWorld::Remove(Collider* collider) {
-    // Dropped at the next refresh, so that removing many colliders at once
-    // stays linear.
-    for (Entry& entry : entries_)
-        if (entry.collider == collider) {
-            entry.collider = nullptr;
-            removedSome_ = membershipChanged_ = true;
-        }
+    // The entry stays as a gap, so that the tree and the sweep keep their
+    // indices; gaps are dropped once there are enough of them.
+    const std::size_t slot = collider->physicsSlot_;
+    if (slot < entries_.size() && entries_[slot].collider == collider) {
+        entries_[slot].collider = nullptr;
+        ++gaps_;
+    }
 }
 
 void PhysicsWorld::AddBody(Rigidbody* body) { bodies_.push_back(body); }
@@ -102,8 +106,10 @@ void PhysicsWorld::Clear() {
     sweep_.clear();
     nodes_.clear();
     treeOrder_.clear();
-    removedSome_ = false;
-    membershipChanged_ = true;
+    treeShapes_.clear();
+    gaps_ = 0;
+    treeCount_ = 0;
+    uncaptured_ = false;
     sweepStale_ = true;
     tree_ = TreeState::Stale;
     refreshedFrame_ = -1;
@@ -146,26 +152,27 @@ void PhysicsWorld::Capture(Entry& entry) {
     for (const Transform* t = own.parent(); t; t = t->parent()) entry.ancestors.push_back(link(*t));
 }
 
+void PhysicsWorld::Compact() const {
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.collider; }),
+                   entries_.end());
+    for (std::size_t k = 0; k < entries_.size(); ++k) entries_[k].collider->physicsSlot_ = k;
+    gaps_ = 0;
+    treeCount_ = 0;
+    sweepStale_ = true;
+    tree_ = TreeState::Stale;
+}
+
 void PhysicsWorld::Refresh() const {
-    if (removedSome_) {
-        entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                      [](const Entry& e) { return e.collider == nullptr; }),
-                       entries_.end());
-        removedSome_ = false;
-    }
-    bool moved = false;
-    for (Entry& entry : entries_) {
-        if (!SourceChanged(entry)) continue;
+    if (gaps_ > std::max<std::size_t>(kSlack, entries_.size() / 4)) Compact();
+    bool treeMoved = false;
+    for (std::size_t k = 0; k < entries_.size(); ++k) {
+        Entry& entry = entries_[k];
+        if (!entry.collider || !SourceChanged(entry)) continue;
         Capture(entry);
-        moved = true;
+        treeMoved |= k < treeCount_;
     }
-    if (membershipChanged_) {
-        sweepStale_ = true;
-        membershipChanged_ = false;
-        tree_ = TreeState::Stale;
-    } else if (moved && tree_ == TreeState::Valid) {
-        tree_ = TreeState::Moved;
-    }
+    if (treeMoved && tree_ == TreeState::Valid) tree_ = TreeState::Moved;
+    uncaptured_ = false;
     refreshedFrame_ = Time::frameCount;
 }
 
@@ -181,17 +188,18 @@ std::vector<ContactBegin> PhysicsWorld::Step(float dt) {
     Refresh();
 
     // Sweep and prune along x. The order of the last step is nearly right,
-    // so an insertion sort finishes it in about linear time.
-    if (sweepStale_) {
-        sweep_.resize(entries_.size());
-        for (std::uint32_t k = 0; k < entries_.size(); ++k) sweep_[k].entry = k;
-    }
+    // so an insertion sort finishes it in about linear time; newcomers join
+    // at the end and sort into place.
+    const bool rebuild = sweepStale_;
+    if (rebuild) sweep_.clear();
+    for (std::size_t k = sweep_.size(); k < entries_.size(); ++k)
+        sweep_.push_back({{}, static_cast<std::uint32_t>(k), false});
     for (SweepItem& item : sweep_) {
         const Entry& entry = entries_[item.entry];
         item.bounds = entry.shape.bounds;
-        item.live = Participates(*entry.collider);
+        item.live = entry.collider && Participates(*entry.collider);
     }
-    if (sweepStale_) {
+    if (rebuild) {
         std::sort(sweep_.begin(), sweep_.end(),
                   [](const SweepItem& a, const SweepItem& b) { return a.bounds.min.x < b.bounds.min.x; });
         sweepStale_ = false;
@@ -252,10 +260,10 @@ float HalfArea(const float* min, const float* max) {
     return x * y + y * z + z * x;
 }
 
-struct Bin {
+// A box grown to hold others.
+struct Bounds {
     float min[3], max[3];
-    std::uint32_t count = 0;
-    Bin() {
+    Bounds() {
         for (int k = 0; k < 3; ++k) {
             min[k] = std::numeric_limits<float>::infinity();
             max[k] = -std::numeric_limits<float>::infinity();
@@ -271,102 +279,99 @@ struct Bin {
     }
 };
 
-constexpr int kBins = 12;
-// Below this depth splits follow the heuristic, past it they halve the count;
-// with at most 2^32 colliders no path is longer than kHeuristicDepth + 32.
-constexpr int kHeuristicDepth = 48;
-constexpr int kRayStack = kHeuristicDepth + 32 + 2;
+// A path down the tree splits on each of the 30 bits of a Morton code at most
+// once, then halves runs of equal codes: with fewer than 2^32 colliders no
+// path is longer than 62 nodes.
+constexpr int kRayStack = 30 + 32 + 2;
 
 }  // namespace
 
 void PhysicsWorld::BuildNode(std::uint32_t index, std::uint32_t begin, std::uint32_t end,
-                             const std::vector<TreeItem>& items, int depth) const {
-    Bin bounds, spread;
-    for (std::uint32_t n = begin; n < end; ++n) {
-        const TreeItem& item = items[treeOrder_[n]];
-        bounds.Grow(item.min, item.max);
-        spread.Grow(item.centre, item.centre);
-    }
+                             const std::vector<std::uint64_t>& codes, const std::vector<TreeItem>& items) const {
     Node& node = nodes_[index];
-    std::copy(bounds.min, bounds.min + 3, node.min);
-    std::copy(bounds.max, bounds.max + 3, node.max);
-    node.first = begin;
-    node.count = end - begin;
-    if (end - begin <= kLeafSize) return;
-
-    // Split the widest spread of centres where the surface-area heuristic
-    // says, among a few evenly spaced planes.
-    int axis = 0;
-    for (int k = 1; k < 3; ++k)
-        if (spread.max[k] - spread.min[k] > spread.max[axis] - spread.min[axis]) axis = k;
-    const float low = spread.min[axis], width = spread.max[axis] - low;
-    std::uint32_t middle = begin + (end - begin) / 2;
-    // Deep down, halve by count: that bounds the depth (and the ray's stack)
-    // however unevenly the colliders are spread.
-    if (width > 0.0f && depth < kHeuristicDepth) {
-        const float toBin = kBins / width;
-        auto binOf = [&](const TreeItem& item) {
-            return std::min(kBins - 1, static_cast<int>((item.centre[axis] - low) * toBin));
-        };
-        Bin bins[kBins];
-        for (std::uint32_t n = begin; n < end; ++n) {
-            const TreeItem& item = items[treeOrder_[n]];
-            Bin& bin = bins[binOf(item)];
-            bin.Grow(item.min, item.max);
-            ++bin.count;
-        }
-        float rightCost[kBins];
-        Bin right;
-        std::uint32_t rightCount = 0;
-        for (int b = kBins - 1; b > 0; --b) {
-            right.Grow(bins[b].min, bins[b].max);
-            rightCount += bins[b].count;
-            rightCost[b] = rightCount ? HalfArea(right.min, right.max) * rightCount : 0.0f;
-        }
-        Bin left;
-        std::uint32_t leftCount = 0;
-        int split = -1;
-        float bestCost = std::numeric_limits<float>::infinity();
-        for (int b = 1; b < kBins; ++b) {
-            left.Grow(bins[b - 1].min, bins[b - 1].max);
-            leftCount += bins[b - 1].count;
-            if (leftCount == 0 || leftCount == end - begin) continue;
-            const float cost = HalfArea(left.min, left.max) * leftCount + rightCost[b];
-            if (cost < bestCost) bestCost = cost, split = b;
-        }
-        if (split > 0) {
-            middle = static_cast<std::uint32_t>(
-                std::partition(treeOrder_.begin() + begin, treeOrder_.begin() + end,
-                               [&](std::uint32_t e) { return binOf(items[e]) < split; }) -
-                treeOrder_.begin());
-        }
+    if (end - begin <= kLeafSize) {
+        Bounds bounds;
+        for (std::uint32_t n = begin; n < end; ++n) bounds.Grow(items[treeOrder_[n]].min, items[treeOrder_[n]].max);
+        std::copy(bounds.min, bounds.min + 3, node.min);
+        std::copy(bounds.max, bounds.max + 3, node.max);
+        node.first = begin;
+        node.count = end - begin;
+        return;
     }
-    // Children sit side by side, so an inner node needs one index.
+    // Split where the highest bit that differs across the range changes, so
+    // that each half is one cell of an octree-like grid; equal codes halve.
+    std::uint32_t middle = begin + (end - begin) / 2;
+    const std::uint64_t first = codes[begin] >> 32, last = codes[end - 1] >> 32;
+    if (first != last) {
+        const int bit = 63 - std::countl_zero(first ^ last);
+        const std::uint64_t mask = ~0ULL << bit;
+        middle = static_cast<std::uint32_t>(
+            std::partition_point(codes.begin() + begin, codes.begin() + end,
+                                 [&](std::uint64_t code) { return ((code >> 32) & mask) == (first & mask); }) -
+            codes.begin());
+    }
     const std::uint32_t left = static_cast<std::uint32_t>(nodes_.size());
     nodes_.resize(left + 2);
-    nodes_[index].first = left;
-    nodes_[index].count = 0;
-    BuildNode(left, begin, middle, items, depth + 1);
-    BuildNode(left + 1, middle, end, items, depth + 1);
+    BuildNode(left, begin, middle, codes, items);
+    BuildNode(left + 1, middle, end, codes, items);
+    Node& built = nodes_[index];
+    Bounds bounds;
+    bounds.Grow(nodes_[left].min, nodes_[left].max);
+    bounds.Grow(nodes_[left + 1].min, nodes_[left + 1].max);
+    std::copy(bounds.min, bounds.min + 3, built.min);
+    std::copy(bounds.max, bounds.max + 3, built.max);
+    built.first = left;
+    built.count = 0;
 }
 
+namespace {
+
+// Spreads the low 10 bits of v to every third bit.
+std::uint64_t SpreadBits(std::uint32_t v) {
+    std::uint64_t x = v & 0x3ffu;
+    x = (x | (x << 16)) & 0x030000FFull;
+    x = (x | (x << 8)) & 0x0300F00Full;
+    x = (x | (x << 4)) & 0x030C30C3ull;
+    x = (x | (x << 2)) & 0x09249249ull;
+    return x;
+}
+
+}  // namespace
+
 void PhysicsWorld::BuildTree() const {
+    Compact();
     nodes_.clear();
     tree_ = TreeState::Valid;
     const std::uint32_t count = static_cast<std::uint32_t>(entries_.size());
+    treeCount_ = count;
     treeOrder_.resize(count);
     treeShapes_.resize(count);
     if (count == 0) return;
     std::vector<TreeItem> items(count);
+    Bounds spread;
     for (std::uint32_t k = 0; k < count; ++k) {
         const Aabb box = Padded(entries_[k].shape.bounds);
         const Vector3 centre = (box.min + box.max) * 0.5f;
         items[k] = {{box.min.x, box.min.y, box.min.z}, {box.max.x, box.max.y, box.max.z}, {centre.x, centre.y, centre.z}};
-        treeOrder_[k] = k;
+        spread.Grow(items[k].centre, items[k].centre);
     }
+    // Colliders in Morton order of their centres on a 1024³ grid; the index
+    // breaks ties, so the tree is the same on every run.
+    std::vector<std::uint64_t> codes(count);
+    for (std::uint32_t k = 0; k < count; ++k) {
+        std::uint64_t code = 0;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float width = spread.max[axis] - spread.min[axis];
+            const float cell = width > 0.0f ? (items[k].centre[axis] - spread.min[axis]) / width * 1023.0f : 0.0f;
+            code |= SpreadBits(static_cast<std::uint32_t>(std::clamp(cell, 0.0f, 1023.0f))) << (2 - axis);
+        }
+        codes[k] = code << 32 | k;
+    }
+    std::sort(codes.begin(), codes.end());
+    for (std::uint32_t k = 0; k < count; ++k) treeOrder_[k] = static_cast<std::uint32_t>(codes[k] & 0xffffffffu);
     nodes_.reserve(2 * count);
     nodes_.resize(1);
-    BuildNode(0, 0, count, items, 0);
+    BuildNode(0, 0, count, codes, items);
     for (std::uint32_t k = 0; k < count; ++k) treeShapes_[k] = entries_[treeOrder_[k]].shape;
     builtCost_ = TreeCost();
 }
@@ -383,7 +388,7 @@ void PhysicsWorld::RefitTree() const {
     for (std::uint32_t k = 0; k < treeOrder_.size(); ++k) treeShapes_[k] = entries_[treeOrder_[k]].shape;
     for (std::size_t n = nodes_.size(); n-- > 0;) {
         Node& node = nodes_[n];
-        Bin bounds;
+        Bounds bounds;
         if (node.count > 0) {
             for (std::uint32_t k = node.first; k < node.first + node.count; ++k) {
                 const Aabb box = Padded(treeShapes_[k].bounds);
@@ -402,14 +407,34 @@ void PhysicsWorld::RefitTree() const {
     if (TreeCost() > 1.5f * builtCost_) tree_ = TreeState::Stale;
 }
 
+void PhysicsWorld::Consider(const Ray& ray, const WorldShape& shape, const Entry& entry, float& nearest,
+                             const Entry*& best) {
+    const std::optional<float> distance = RayHitDistance(ray, shape);
+    if (!distance || *distance > nearest) return;
+    // Equal distances go to the collider added last, as a scan in order would.
+    if (*distance == nearest && best && entry.id < best->id) return;
+    if (!entry.collider || !Participates(*entry.collider)) return;
+    nearest = *distance;
+    best = &entry;
+}
+
 bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
     // A ray without a direction (made from a zero vector) meets nothing.
     if (!std::isfinite(ray.direction.x + ray.direction.y + ray.direction.z + ray.origin.x + ray.origin.y + ray.origin.z))
         return false;
-    if (membershipChanged_ || refreshedFrame_ != Time::frameCount) Refresh();
-    if (tree_ == TreeState::Moved) RefitTree();
-    if (tree_ == TreeState::Stale) BuildTree();
-    if (nodes_.empty() || !(maxDistance >= 0.0f)) return false;
+    if (!(maxDistance >= 0.0f)) return false;
+    if (refreshedFrame_ != Time::frameCount) {
+        Refresh();
+    } else if (uncaptured_) {
+        for (std::size_t k = treeCount_; k < entries_.size(); ++k)
+            if (entries_[k].collider && !entries_[k].computed) Capture(entries_[k]);
+        uncaptured_ = false;
+    }
+    // Newcomers are searched one by one until there are enough to pay for a new tree.
+    if (tree_ == TreeState::Stale || entries_.size() - treeCount_ > std::max<std::size_t>(kSlack, entries_.size() / 16))
+        BuildTree();
+    else if (tree_ == TreeState::Moved)
+        RefitTree();
 
     const SlabRay slab(ray);
     const Entry* best = nullptr;
@@ -421,23 +446,14 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) c
     Pending stack[kRayStack];
     int depth = 0;
     float enter = 0.0f;
-    if (!slab.Enters(nodes_[0].min, nodes_[0].max, nearest, enter)) return false;
-    stack[depth++] = {0, enter};
+    if (!nodes_.empty() && slab.Enters(nodes_[0].min, nodes_[0].max, nearest, enter)) stack[depth++] = {0, enter};
     while (depth > 0) {
         const Pending pending = stack[--depth];
         if (pending.enter > nearest) continue;
         const Node& node = nodes_[pending.node];
         if (node.count > 0) {
-            for (std::uint32_t k = node.first; k < node.first + node.count; ++k) {
-                const std::optional<float> distance = RayHitDistance(ray, treeShapes_[k]);
-                if (!distance || *distance > nearest) continue;
-                const Entry& entry = entries_[treeOrder_[k]];
-                // Equal distances go to the collider added last, as a scan in order would.
-                if (*distance == nearest && best && entry.id < best->id) continue;
-                if (!Participates(*entry.collider)) continue;
-                nearest = *distance;
-                best = &entry;
-            }
+            for (std::uint32_t k = node.first; k < node.first + node.count; ++k)
+                Consider(ray, treeShapes_[k], entries_[treeOrder_[k]], nearest, best);
             continue;
         }
         float enterLeft = 0.0f, enterRight = 0.0f;
@@ -456,6 +472,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) c
             stack[depth++] = {node.first + 1, enterRight};
         }
     }
+    for (std::size_t k = treeCount_; k < entries_.size(); ++k) Consider(ray, entries_[k].shape, entries_[k], nearest, best);
     if (!best) return false;
     hit = {best->collider, ray.GetPoint(nearest), nearest};
     return true;

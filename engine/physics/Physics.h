@@ -5,10 +5,11 @@
 // It keeps every collider's world shape from one refresh to the next, so a
 // thousand colliders stay cheap: a step refreshes what moved, sweeps and
 // prunes along x for pairs, and ray casts walk a bounding-volume tree built
-// from the same shapes. Queries see colliders as of the last physics step, a
-// collider joining or leaving, or their frame's first query, whichever came
-// last; SyncTransforms picks up moves made in between. Whether a collider
-// takes part (enabled, active, not being destroyed) is always read live.
+// from the same shapes. Queries see colliders where they were at the last
+// physics step or at their frame's first query, whichever came
+// last; SyncTransforms picks up moves made in between. Colliders that joined
+// or left are seen at once, and whether a collider takes part (enabled,
+// active, not being destroyed) is always read live.
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -95,6 +96,9 @@ private:
     static bool SourceChanged(const Entry& entry);
     static void Capture(Entry& entry);
     void Refresh() const;
+    void Compact() const;
+    static void Consider(const Ray& ray, const WorldShape& shape, const Entry& entry, float& nearest,
+                         const Entry*& best);
     void BuildTree() const;
     void RefitTree() const;
     float TreeCost() const;
@@ -102,19 +106,22 @@ private:
         float min[3], max[3], centre[3];
     };
     void BuildNode(std::uint32_t index, std::uint32_t begin, std::uint32_t end,
-                   const std::vector<TreeItem>& items, int depth) const;
+                   const std::vector<std::uint64_t>& codes, const std::vector<TreeItem>& items) const;
 
     std::vector<Rigidbody*> bodies_;
     std::uint64_t nextId_ = 1;
     std::vector<std::uint64_t> touching_;  // sorted pair keys of the last step
 
     // The cache: mutable because queries refresh it on demand.
-    mutable std::vector<Entry> entries_;  // in the order colliders were added
-    mutable bool removedSome_ = false;
-    mutable bool membershipChanged_ = true;  // a collider joined or left since the last refresh
-    mutable bool sweepStale_ = true;         // the sweep order must be rebuilt
+    // In the order colliders were added; a removed one leaves a gap (a null
+    // collider) until the next compaction.
+    mutable std::vector<Entry> entries_;
+    mutable std::size_t gaps_ = 0;
+    mutable std::size_t treeCount_ = 0;  // entries [0, treeCount_) are in the tree, later ones searched in turn
+    mutable bool uncaptured_ = false;    // a collider joined since the last refresh
+    mutable bool sweepStale_ = true;     // entries moved to other indices: the sweep order must be rebuilt
     // Valid; Moved: shapes changed, the tree's boxes must be refitted; Stale:
-    // colliders joined or left, the tree must be built anew.
+    // the entries were compacted, the tree must be built anew.
     enum class TreeState { Valid, Moved, Stale };
     mutable TreeState tree_ = TreeState::Stale;
     mutable float builtCost_ = 0.0f;  // the tree's summed box areas when it was built

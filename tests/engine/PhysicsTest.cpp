@@ -218,7 +218,7 @@ TEST(Physics, AcceleratedQueriesMatchExhaustiveOnes) {
     std::mt19937 random(7);
     std::uniform_real_distribution<float> place(-12.0f, 12.0f), unit(-1.0f, 1.0f), size(0.3f, 2.5f);
     Reference reference;
-    std::vector<GameObject*> roots;
+    std::vector<GameObject*> roots, children;
     auto addObject = [&](int k) {
         GameObject& object = GameObject::Create("o" + std::to_string(k));
         object.transform().localPosition = {place(random), place(random), place(random)};
@@ -237,6 +237,7 @@ TEST(Physics, AcceleratedQueriesMatchExhaustiveOnes) {
         }
         if (k % 7 == 0 && !roots.empty()) {
             object.transform().SetParent(&roots[random() % roots.size()]->transform());
+            children.push_back(&object);
         } else {
             roots.push_back(&object);
             object.AddComponent<Rigidbody>().velocity = {unit(random) * 8, unit(random) * 8, unit(random) * 8};
@@ -246,12 +247,42 @@ TEST(Physics, AcceleratedQueriesMatchExhaustiveOnes) {
 
     std::set<std::pair<Collider*, Collider*>> touching;
     int begunSeen = 0, hitsSeen = 0;
+    auto checkRays = [&](int step) {
+        for (int r = 0; r < 60; ++r) {
+            const Ray ray({place(random) * 2, place(random) * 2, place(random) * 2},
+                          {unit(random), unit(random), r % 10 == 0 ? 0.0f : unit(random)});
+            const float limit = r % 2 ? kInf : 5.0f + 20.0f * (unit(random) + 1.0f);
+            float expectedDistance = 0;
+            const Collider* expected = reference.Nearest(ray, limit, expectedDistance);
+            RaycastHit hit;
+            const bool found = Physics::Raycast(ray, hit, limit);
+            ASSERT_EQ(found, expected != nullptr) << "step " << step << " ray " << r;
+            if (!found) continue;
+            ++hitsSeen;
+            EXPECT_EQ(hit.collider, expected) << "step " << step << " ray " << r;
+            EXPECT_EQ(hit.distance, expectedDistance) << "step " << step << " ray " << r;
+        }
+    };
+    int added = 0;
     for (int step = 0; step < 40; ++step) {
         if (step % 10 == 5) {  // some leave, some join, a root turns
             GameObject* leaving = roots[step];
             leaving->SetActive(!leaving->activeSelf());
             addObject(1000 + step);
             roots[step + 1]->transform().Rotate({0, 30, 0});
+        }
+        if (step % 3 == 1) {  // colliders destroyed and made between two steps, and cast at
+            for (int k = 0; k < 6 && !children.empty(); ++k) {
+                const std::size_t pick = random() % children.size();
+                GameObject* leaving = children[pick];
+                children.erase(children.begin() + static_cast<std::ptrdiff_t>(pick));
+                const Collider* gone = leaving->GetComponent<Collider>();
+                reference.colliders.erase(std::find(reference.colliders.begin(), reference.colliders.end(), gone));
+                Destroy(*leaving);
+            }
+            World::Current().EndOfFrame();
+            for (int k = 0; k < 6; ++k) addObject(7 * (2000 + added++));
+            checkRays(step);
         }
         const std::vector<ContactBegin> begun = PhysicsWorld::Current().Step(0.05f);
         std::set<std::pair<Collider*, Collider*>> now;
@@ -267,21 +298,7 @@ TEST(Physics, AcceleratedQueriesMatchExhaustiveOnes) {
             EXPECT_EQ(begun[k].b, expectedBegun[k].second) << "step " << step;
         }
         begunSeen += static_cast<int>(begun.size());
-
-        for (int r = 0; r < 60; ++r) {
-            const Ray ray({place(random) * 2, place(random) * 2, place(random) * 2},
-                          {unit(random), unit(random), r % 10 == 0 ? 0.0f : unit(random)});
-            const float limit = r % 2 ? kInf : 5.0f + 20.0f * (unit(random) + 1.0f);
-            float expectedDistance = 0;
-            const Collider* expected = reference.Nearest(ray, limit, expectedDistance);
-            RaycastHit hit;
-            const bool found = Physics::Raycast(ray, hit, limit);
-            ASSERT_EQ(found, expected != nullptr) << "step " << step << " ray " << r;
-            if (!found) continue;
-            ++hitsSeen;
-            EXPECT_EQ(hit.collider, expected) << "step " << step << " ray " << r;
-            EXPECT_EQ(hit.distance, expectedDistance) << "step " << step << " ray " << r;
-        }
+        checkRays(step);
     }
     // The scene must really exercise both paths.
     EXPECT_GT(begunSeen, 20);
