@@ -12,7 +12,7 @@ class Starfield : public Behaviour {
 public:
     float speed = 20.0f;            // world units per second of game time
     Vector3 direction{0, 0, 1};     // world axes; need not be normalised
-    int count = 700;                // stars in the box around the camera
+    int count = 1500;               // stars in the box around the camera
     float extent = 160.0f;          // side of that box, world units
     float starSize = 3.5f;          // largest star, pixels at a 720-pixel-high view
     Color color{0.85f, 0.9f, 1.0f, 1.0f};
