@@ -24,8 +24,8 @@ void main() {
     vec3 p = (fract(aStar.xyz - uShift) - 0.5) * uExtent;
     gl_Position = uProjection * (uView * vec4(p, 1.0));
     float distance = length(p) / (0.5 * uExtent);
-    vBrightness = clamp(1.2 - distance, 0.0, 1.0) * (0.55 + 0.45 * aStar.w);
-    gl_PointSize = max(1.5, uPixelSize * (0.4 + 0.6 * aStar.w) * clamp(1.4 - distance, 0.5, 1.0));
+    vBrightness = clamp(1.3 - distance, 0.0, 1.0) * (0.7 + 0.3 * aStar.w);
+    gl_PointSize = max(2.0, uPixelSize * (0.4 + 0.6 * aStar.w) * clamp(1.4 - distance, 0.5, 1.0));
 }
 )";
 
