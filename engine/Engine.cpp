@@ -86,6 +86,7 @@ void Engine::FixedSteps() {
     Time::deltaTime = Time::fixedDeltaTime;
     while (accumulator_ >= Time::fixedDeltaTime) {
         accumulator_ -= Time::fixedDeltaTime;
+        Input::BeginFixedStep();
         ForEachRunning("FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
         for (const ContactBegin& contact : PhysicsWorld::Current().Step(Time::fixedDeltaTime)) {
             // Both sides hear of it, each seeing the other; a side removed by
@@ -109,7 +110,9 @@ void Engine::FixedSteps() {
             tell(a, b);
             tell(b, a);
         }
+        Input::EndFixedStep();
     }
+    Input::EndFixedSteps();
     Time::deltaTime = frameDelta;
 }
 

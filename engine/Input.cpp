@@ -60,9 +60,23 @@ void Input::BeginFrame() {
             releasedThisFrame_ = true;
         }
     }
+    pressedForFixedStep_ = pressedThisFrame_ || pressCarried_;
+    releasedForFixedStep_ = releasedThisFrame_ || releaseCarried_;
     for (auto& [name, state] : buttons_) state.down = state.up = false;
     for (const auto& [name, down] : queuedButtons_) Hold(buttons_[name], &ButtonState::byQueue, down);
     queuedButtons_.clear();
+}
+
+void Input::EndFixedStep() {
+    inFixedStep_ = false;
+    pressedForFixedStep_ = releasedForFixedStep_ = false;
+}
+
+void Input::EndFixedSteps() {
+    // An edge of this frame that no step saw waits for the next frame's
+    // steps; one that has already waited a frame (time stood still) is dropped.
+    pressCarried_ = pressedForFixedStep_ && pressedThisFrame_;
+    releaseCarried_ = releasedForFixedStep_ && releasedThisFrame_;
 }
 
 void Input::SetHeldByUi(const std::string& name, bool held) { Hold(buttons_[name], &ButtonState::byUi, held); }
@@ -74,6 +88,7 @@ void Input::Reset() {
     buttons_.clear();
     position_ = Vector2(0.0f);
     held_ = pressedThisFrame_ = releasedThisFrame_ = false;
+    inFixedStep_ = pressedForFixedStep_ = releasedForFixedStep_ = pressCarried_ = releaseCarried_ = false;
 }
 
 }  // namespace engine

@@ -36,9 +36,19 @@ public:
     using Observer = std::function<void(const QueuedEvent&)>;
 
     // Only button 0, the primary pointer, exists.
-    static bool GetMouseButtonDown(int button) { return button == 0 && pressedThisFrame_; }
+    //
+    // Inside a fixed step, "down" and "up" mean "since the last fixed step":
+    // fixed steps do not line up with frames (at 60 frames a second and 50
+    // steps, one frame in six has none and some have two), so a press read
+    // there is seen by exactly one step, the first after the frame that
+    // sampled it, and is never lost or seen twice.
+    static bool GetMouseButtonDown(int button) {
+        return button == 0 && (inFixedStep_ ? pressedForFixedStep_ : pressedThisFrame_);
+    }
     static bool GetMouseButton(int button) { return button == 0 && (held_ || pressedThisFrame_); }
-    static bool GetMouseButtonUp(int button) { return button == 0 && releasedThisFrame_; }
+    static bool GetMouseButtonUp(int button) {
+        return button == 0 && (inFixedStep_ ? releasedForFixedStep_ : releasedThisFrame_);
+    }
     static Vector3 mousePosition() { return Vector3(position_, 0.0f); }
 
     static bool GetButton(const std::string& name);
@@ -49,6 +59,10 @@ public:
     static void QueuePointer(PointerAction action, Vector2 position);
     static void QueueButton(const std::string& name, bool down);
     static void BeginFrame();
+    // Engine side: around each fixed step, and after the frame's last one.
+    static void BeginFixedStep() { inFixedStep_ = true; }
+    static void EndFixedStep();
+    static void EndFixedSteps();
     // Clears all input state; the observer stays.
     static void Reset();
     // The pointer events applied at the start of this frame, in order.
@@ -81,6 +95,10 @@ private:
     inline static std::map<std::string, ButtonState> buttons_;
     inline static Vector2 position_{0.0f};
     inline static bool held_ = false, pressedThisFrame_ = false, releasedThisFrame_ = false;
+    // Edges not yet seen by a fixed step; an edge waits one frame at most.
+    inline static bool inFixedStep_ = false;
+    inline static bool pressedForFixedStep_ = false, releasedForFixedStep_ = false;
+    inline static bool pressCarried_ = false, releaseCarried_ = false;
     inline static Observer observer_;
 };
 

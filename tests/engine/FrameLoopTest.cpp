@@ -5,6 +5,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -83,4 +84,36 @@ TEST(FrameLoop, ExceptionIsLoggedAndNextFrameRuns) {
     harness.Step(2);
     EXPECT_EQ(thrower.updates, 2);
     EXPECT_TRUE(harness.Logged("Exception in Update of 'Bomb': boom"));
+}
+
+namespace {
+
+struct FixedStepPressCounter : Behaviour {
+    int pressesSeen = 0;
+    void FixedUpdate() override {
+        if (Input::GetMouseButtonDown(0)) ++pressesSeen;
+    }
+};
+
+}  // namespace
+
+// Frames of 1/60 s against steps of 1/50 s: some frames have no step, some two.
+// Every press must reach exactly one step.
+TEST(FrameLoop, EveryPressReachesExactlyOneFixedStep) {
+    Harness harness;
+    FixedStepPressCounter& counter = GameObject::Create("Gun").AddComponent<FixedStepPressCounter>();
+    harness.Step();
+    for (int press = 0; press < 30; ++press) harness.Tap({100, 100});
+    EXPECT_EQ(counter.pressesSeen, 30);
+}
+
+TEST(FrameLoop, PressWhileTimeStandsStillIsNotSeenLater) {
+    Harness harness;
+    FixedStepPressCounter& counter = GameObject::Create("Gun").AddComponent<FixedStepPressCounter>();
+    Time::timeScale = 0.0f;
+    harness.Tap({100, 100});
+    harness.Step(3);
+    Time::timeScale = 1.0f;
+    harness.Step(10);
+    EXPECT_EQ(counter.pressesSeen, 0);
 }
