@@ -27,9 +27,9 @@ bool SameLocal(const Transform& t, const Vector3& position, const Quaternion& ro
 }
 
 // A ray prepared for slab tests against the tree's boxes. A direction
-// component of zero gives an infinite inverse; the NaN that appears when the
-// origin lies exactly on such a slab's face is dropped by the min/max below,
-// which keep their first argument when the second is NaN.
+// component of zero gives an infinite inverse, and an origin exactly on such
+// a slab's face then gives NaN, which may keep the box or drop it: either is
+// safe, as the padding below keeps every shape off its box's faces.
 struct SlabRay {
     float origin[3], inverse[3];
 
