@@ -70,7 +70,7 @@ private:
         Vector3 scale;
     };
     struct Entry {
-        Collider* collider;  // null once removed, until the next refresh drops it
+        Collider* collider;  // null once removed, until the entries are compacted
         std::uint64_t id;
         const GameObject* object;
         enum class Geometry { Sphere, Box, Other } geometry;
