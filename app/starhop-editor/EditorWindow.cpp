@@ -20,6 +20,7 @@ namespace starhop {
 namespace {
 
 constexpr float kFontPixels = 16.0f;
+constexpr double kFrameSeconds = 1.0 / 60.0;
 
 // DejaVu Sans, where the engine's own text finds it.
 bool EnvironmentSet(const char* name) {
@@ -83,7 +84,8 @@ std::unique_ptr<EditorWindow> EditorWindow::Open(const Settings& settings, std::
         return nullptr;
     }
     SDL_GL_MakeCurrent(window->window_, window->context_);
-    SDL_GL_SetSwapInterval(settings.visible ? 1 : 0);
+    window->vsync_ = settings.visible && SDL_GL_SetSwapInterval(1) == 0;
+    if (!settings.visible) SDL_GL_SetSwapInterval(0);
     window->renderer_ = engine::Renderer::Create(error);
     if (!window->renderer_) return nullptr;
 
@@ -202,6 +204,14 @@ void EditorWindow::EndFrame() {
     engine::RenderTarget::UnbindAll();
     RenderScene(engine::Screen::width, engine::Screen::height);
     SDL_GL_SwapWindow(window_);
+    // Where the driver does not wait for the display, an idle editor would spin.
+    if (!vsync_) {
+        const std::uint64_t now = SDL_GetPerformanceCounter();
+        const double spent = lastPresent_ ? static_cast<double>(now - lastPresent_) / SDL_GetPerformanceFrequency()
+                                          : kFrameSeconds;
+        if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+    }
+    lastPresent_ = SDL_GetPerformanceCounter();
 }
 
 bool EditorWindow::SaveScreenshot(const std::string& path, std::string& error) {

@@ -8,6 +8,7 @@
 //     window->ProcessEvents();
 //     window->BeginFrame();   ... ImGui calls ...
 //     window->EndFrame();     // the scene, then the panels, then shown
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -55,6 +56,8 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool visible_ = true;
+    bool vsync_ = false;
+    std::uint64_t lastPresent_ = 0;
     bool imgui_ = false, sdlBackend_ = false, glBackend_ = false;
     bool hasFont_ = false;
     std::unique_ptr<engine::Renderer> renderer_;
