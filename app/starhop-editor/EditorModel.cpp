@@ -183,7 +183,7 @@ double EditorModel::EstimatedBuildSeconds() const {
 double EditorModel::BuildWork() const {
     const int faces = planet_->faceRenderMask == FaceRenderMask::All ? 6 : 1;
     const int resolution = std::clamp(planet_->resolution, TerrainFace::kMinResolution, TerrainFace::kMaxResolution);
-    int octaves = 1;  // the sphere point itself
+    double octaves = 1;  // the sphere point itself
     const auto& layers = shape().noiseLayers;
     for (std::size_t i = 0; i < layers.size(); ++i) {
         const NoiseSettings& noise = layers[i].noiseSettings;
@@ -194,15 +194,15 @@ double EditorModel::BuildWork() const {
                                    : noise.simpleNoiseSettings.get();
         if (settings) octaves += std::max(settings->numLayers, 0);
     }
-    return static_cast<double>(faces) * resolution * resolution * octaves;
+    return faces * resolution * resolution * octaves;
 }
 
 void EditorModel::RunPending() {
+    const bool meshes = meshRebuildPending();
+    const bool autoUpdate = planet_->autoUpdate;
     const Pending work = pending_;
     pending_ = {};
     if (!work.shape && !work.colour && !work.generate) return;
-    const bool auto_ = planet_->autoUpdate;
-    const bool meshes = work.generate || (work.shape && auto_);
     const double units = BuildWork();
     const auto start = std::chrono::steady_clock::now();
     try {
@@ -220,8 +220,8 @@ void EditorModel::RunPending() {
     if (work.generate) {
         meshStale_ = colourStale_ = false;
     } else {
-        if (work.shape) meshStale_ = !auto_;
-        if (work.colour) colourStale_ = !auto_;
+        if (work.shape) meshStale_ = !autoUpdate;
+        if (work.colour) colourStale_ = !autoUpdate;
     }
     if (meshes) {
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;

@@ -107,7 +107,7 @@ std::string EditorPanels::SettingsFolder() const {
     return fs::is_directory(kDefaultFolder, ec) ? kDefaultFolder : "";
 }
 
-std::vector<std::string> EditorPanels::SettingsFilesIn(const std::string& folder) const {
+std::vector<std::string> EditorPanels::SettingsFilesIn(const std::string& folder) {
     std::vector<std::string> files;
     std::error_code ec;
     for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end; it.increment(ec))

@@ -54,7 +54,7 @@ private:
     void DrawSaveAsDialog();
     void DrawUnsavedDialog();
     std::string SettingsFolder() const;
-    std::vector<std::string> SettingsFilesIn(const std::string& folder) const;
+    static std::vector<std::string> SettingsFilesIn(const std::string& folder);
 
     EditorModel& model_;
     PreviewCamera& preview_;
