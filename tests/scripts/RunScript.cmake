@@ -2,6 +2,7 @@
 # states what it expects in lines of its own that the game reads as comments:
 #   #! exit N          the exit status (0 when not given)
 #   #! stderr TEXT     TEXT appears in the messages (any number of these)
+#   #! stdout TEXT     TEXT appears in what the script prints: dumps, log lines
 #   #! twice           a second run prints exactly what the first printed
 # Without "#! stderr" lines the messages must be empty. A crash is never a pass:
 # its status is a signal name, not the number asked for.
@@ -10,12 +11,15 @@ cmake_minimum_required(VERSION 3.25)
 file(STRINGS ${SCRIPT} directives REGEX "^#! ")
 set(expected_status 0)
 set(expected_messages "")
+set(expected_output "")
 set(twice OFF)
 foreach(line ${directives})
   if(line MATCHES "^#! exit ([0-9]+)$")
     set(expected_status ${CMAKE_MATCH_1})
   elseif(line MATCHES "^#! stderr (.+)$")
     list(APPEND expected_messages "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^#! stdout (.+)$")
+    list(APPEND expected_output "${CMAKE_MATCH_1}")
   elseif(line MATCHES "^#! twice$")
     set(twice ON)
   else()
@@ -39,6 +43,12 @@ if(expected_messages)
 elseif(NOT errors STREQUAL "")
   message(FATAL_ERROR "unexpected messages:\n${errors}")
 endif()
+foreach(text ${expected_output})
+  string(FIND "${out}" "${text}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the output lacks '${text}'")
+  endif()
+endforeach()
 
 if(twice)
   execute_process(COMMAND ${STARHOP} --script ${SCRIPT}
