@@ -63,11 +63,11 @@ void BuildAsteroidField(Wiring& w) {
 
     // The player's little ship, nose up the screen.
     GameObject& ship = kit::MeshObject("Field Ship", meshes::Ship(), "Standard", {0.85f, 0.88f, 0.95f, 1.0f},
-                                       kCentre + Vector3(0, 0, -kFieldHalfHeight + 30.0f), Vector3(1.6f));
+                                       kCentre + Vector3(0, 0, -kFieldHalfHeight + 30.0f), Vector3(2.4f));
     ship.tag = "MiniGameShip";
     auto& trigger = ship.AddComponent<engine::SphereCollider>();
     trigger.isTrigger = true;
-    trigger.radius = kFieldShipRadius / 1.6f;
+    trigger.radius = kFieldShipRadius / 2.4f;
     MiniGameAsteroids& game = ship.AddComponent<MiniGameAsteroids>();
     game.MiniGamecamera = camera;
     game.AstroidSpeed = kAsteroidSpeed;

@@ -22,7 +22,8 @@ using engine::TextAnchor;
 namespace {
 
 void BuildPause(Wiring& w, MainMenu& menus) {
-    Pause& pause = GameObject::Create("Pause").AddComponent<Pause>();
+    GameObject& controls = GameObject::Create("Pause Control");
+    Pause& pause = controls.AddComponent<Pause>();
     engine::Canvas& panelCanvas = ui::MakeCanvas("Pause Screen", 50, false);
     GameObject& root = panelCanvas.gameObject();
     ui::Panel(root, "Pause Shade", ui::Full(), ui::kShade, 0.0f);
@@ -33,7 +34,7 @@ void BuildPause(Wiring& w, MainMenu& menus) {
     engine::Button& menu = ui::MakeButton(panel, "Pause Main Menu", ui::Top(ui::kButtonHeight, 190, 60), "Main menu");
     menu.AddListener(engine::Action(menus, &MainMenu::GobacktoMenu));
 
-    PauseControl& control = GameObject::Create("Pause Control").AddComponent<PauseControl>();
+    PauseControl& control = controls.AddComponent<PauseControl>();
     control.PauseButton = w.pauseButton;
     control.ResumeButton = resume;
     control.PausePanel = panelCanvas;

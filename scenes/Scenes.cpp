@@ -52,7 +52,7 @@ bool Click(const std::vector<std::string>& buttons) {
 
 bool ShowView(const std::string& view) {
     if (engine::SceneManager::GetActiveScene().name != kProgramScene) return false;
-    if (view == "map") return Click({"Star Map"});
+    if (view == "map") return Click({"Open Map"});
     if (view == "ship") return Click({"To The Ship"});
     for (const auto& [name, game] : {std::pair{"asteroids", content::MiniGame::Asteroids},
                                      std::pair{"hunting", content::MiniGame::Hunting}}) {

@@ -145,7 +145,7 @@ void BuildStatusDisplay(Wiring& w) {
     GameObject& bottom = ui::Panel(root, "Controls Bar", ui::Bottom(82), ui::kBar, 0.0f).gameObject();
     GameObject& row = ui::Node(bottom, "Controls", ui::Full(12));
     w.flyButton = ui::MakeButton(row, "Fly", ui::Column(0, 4, 12), "Fly");
-    w.mapButton = ui::MakeButton(row, "Star Map", ui::Column(1, 4, 12), "Star map");
+    w.mapButton = ui::MakeButton(row, "Open Map", ui::Column(1, 4, 12), "Star map");
     w.pauseButton = ui::MakeButton(row, "Pause", ui::Column(2, 4, 12), "Pause");
     // FastForward lives on the hold button: while the voyage is paused or
     // over, the pause control switches this object off.

@@ -70,7 +70,7 @@ inline constexpr float kAsteroidLaunchSeconds = 0.9f;
 inline constexpr int kAsteroidSpeed = 85;
 inline constexpr int kAsteroidPool = 6;
 inline constexpr float kAsteroidRadius = 9.0f;
-inline constexpr float kFieldShipRadius = 6.0f;
+inline constexpr float kFieldShipRadius = 7.0f;
 
 // ---- The hunting ground --------------------------------------------------------------
 inline constexpr engine::Vector3 kHuntingGroundCentre{6000.0f, 0.0f, 0.0f};

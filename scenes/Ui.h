@@ -20,7 +20,7 @@
 namespace starhop::ui {
 
 // ---- Looks --------------------------------------------------------------------
-inline constexpr engine::Color kPanel{0.05f, 0.07f, 0.13f, 0.93f};
+inline constexpr engine::Color kPanel{0.05f, 0.07f, 0.13f, 0.97f};
 inline constexpr engine::Color kBar{0.03f, 0.04f, 0.09f, 0.88f};
 inline constexpr engine::Color kShade{0.0f, 0.0f, 0.02f, 0.72f};
 inline constexpr engine::Color kInk{0.93f, 0.95f, 1.0f, 1.0f};

@@ -1,12 +1,130 @@
+// starhop --demo: the attract mode. A scripted player plays a whole voyage
+// through the real scenes and the real input path, printing a line at every
+// milestone (and, with --shots, saving a picture of it).
+#include <cctype>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
 
 #include "app/starhop/Modes.h"
+#include "app/starhop/WindowSettings.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/Screen.h"
+#include "engine/platform/sdl/GameWindow.h"
+#include "scenes/DemoPilot.h"
+#include "scenes/Scenes.h"
 
 namespace starhop {
 
-int RunDemo(const Options&) {
-    std::fprintf(stderr, "starhop: this mode is not built yet\n");
-    return 2;
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+// A voyage takes a few minutes of game time; this is far beyond any.
+constexpr long kMaxFrames = 60L * 60 * 30;
+
+// The demo's picks must not replace the crew a player saved: its preferences
+// live in a folder of their own, removed afterwards.
+struct ScratchPrefs {
+    fs::path folder;
+    ScratchPrefs() {
+        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+        folder = fs::temp_directory_path() / ("starhop-demo-" + std::to_string(stamp));
+        engine::Prefs::SetFolder(folder.string());
+    }
+    ~ScratchPrefs() {
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+};
+
+std::string ShotName(int index, const std::string& what) {
+    std::string name = std::to_string(100 + index).substr(1) + "-";
+    for (char c : what) name += (std::isalnum(static_cast<unsigned char>(c)) ? c : '-');
+    return name + ".png";
+}
+
+}  // namespace
+
+int RunDemo(const Options& options) {
+    ScratchPrefs prefs;
+    engine::Log::SetEcho(false);
+    engine::Screen::width = options.width;
+    engine::Screen::height = options.height;
+
+    // A window to watch, or a hidden one when only the pictures are wanted;
+    // none at all otherwise.
+    std::unique_ptr<engine::GameWindow> window;
+    if (options.window || !options.shotsFolder.empty()) {
+        std::string error;
+        window = engine::GameWindow::Open(GameWindowSettings(options, options.window), error);
+        if (!window) {
+            std::fprintf(stderr, "starhop: the demo cannot open a window: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    if (!options.shotsFolder.empty()) {
+        std::error_code ec;
+        fs::create_directories(options.shotsFolder, ec);
+        if (ec) {
+            std::fprintf(stderr, "starhop: cannot create %s: %s\n", options.shotsFolder.c_str(), ec.message().c_str());
+            return 1;
+        }
+    }
+
+    const std::uint64_t seed = options.seed.value_or(1);
+    engine::Random::InitState(seed);
+    RegisterGameScenes();
+    engine::SceneManager::LoadScene(0);
+    std::printf("demo: seed %llu\n", static_cast<unsigned long long>(seed));
+
+    DemoPilot pilot;
+    int shots = 0;
+    bool shotFailed = false;
+    long frame = 0;
+    pilot.onMilestone = [&](const DemoPilot::Milestone& milestone) {
+        std::printf("demo: %6.1fs %s\n", frame * kFrameSeconds, milestone.line.c_str());
+        std::fflush(stdout);
+        if (options.shotsFolder.empty()) return;
+        std::string error;
+        const std::string path = (fs::path(options.shotsFolder) / ShotName(++shots, milestone.what)).string();
+        if (!window->SaveScreenshot(path, error)) {
+            std::fprintf(stderr, "starhop: %s\n", error.c_str());
+            shotFailed = true;
+        }
+    };
+
+    for (; frame < kMaxFrames && !pilot.finished(); ++frame) {
+        if (window && !window->ProcessEvents()) {
+            std::fprintf(stderr, "starhop: the demo's window was closed\n");
+            return 1;
+        }
+        pilot.BeforeFrame();
+        engine::Engine::Step(kFrameSeconds);
+        engine::Engine::RunGUI();
+        if (window && options.window) window->Present();
+        pilot.AfterFrame();
+    }
+
+    int status = shotFailed ? 1 : 0;
+    for (const std::string& line : engine::Log::Lines())
+        if (line.rfind("Exception", 0) == 0) {
+            std::fprintf(stderr, "starhop: the game logged: %s\n", line.c_str());
+            status = 1;
+        }
+    const std::vector<std::string> missing = pilot.Missing();
+    for (const std::string& what : missing) std::printf("demo: milestone not reached: %s\n", what.c_str());
+    if (!pilot.finished()) std::printf("demo: the voyage did not end within %ld frames\n", kMaxFrames);
+    if (!missing.empty()) status = 1;
+    if (status == 0) std::printf("demo: every milestone reached in %ld frames\n", frame);
+    return status;
 }
 
 }  // namespace starhop

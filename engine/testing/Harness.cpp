@@ -117,16 +117,24 @@ std::optional<std::string> Harness::ClickButton(const std::string& buttonName) {
     // The first active object of that name that is a button: a label or a
     // behaviour's object may share the name.
     const GameObject* object = nullptr;
-    bool named = false;
+    bool named = false, inactiveButton = false;
     for (const auto& candidate : World::Current().objects()) {
-        if (candidate->name != buttonName || candidate->destroyPending() || !candidate->activeInHierarchy()) continue;
+        if (candidate->name != buttonName || candidate->destroyPending()) continue;
+        const bool isButton = candidate->GetComponent<Button>() != nullptr;
+        if (!candidate->activeInHierarchy()) {
+            inactiveButton = inactiveButton || isButton;
+            continue;
+        }
         named = true;
-        if (candidate->GetComponent<Button>()) {
+        if (isButton) {
             object = candidate.get();
             break;
         }
     }
-    if (!object) return named ? "'" + buttonName + "' is not a button" : "no active object named '" + buttonName + "'";
+    if (!object) {
+        if (inactiveButton) return "button '" + buttonName + "' is hidden (switched off)";
+        return named ? "'" + buttonName + "' is not a button" : "no active object named '" + buttonName + "'";
+    }
     const Button* button = object->GetComponent<Button>();
     if (!IsShownOnUi(*object)) return "button '" + buttonName + "' is hidden";
     if (!button->interactable) return "button '" + buttonName + "' is not interactable";

@@ -110,6 +110,9 @@ void BuildDeck() {
     Widget("Locked", hud.transform(), {0.5f, 0.1f}).AddComponent<Button>().interactable = false;
     Widget("Fast", hud.transform(), {0.75f, 0.1f}).AddComponent<HoldButton>().virtualButton = "FastForward";
     Widget("Under", hud.transform(), {0.1f, 0.5f}).AddComponent<Button>();
+    GameObject& off = Widget("Off", hud.transform(), {0.1f, 0.3f});
+    off.AddComponent<Button>();
+    off.SetActive(false);
     Widget("Over", hud.transform(), {0.1f, 0.5f}).AddComponent<Button>();
 
     GameObject& pause = GameObject::Create("Pause Menu");
@@ -310,6 +313,7 @@ TEST(ScriptRunner, UnknownNamesStopWithExitTwoAndTheLine) {
         {"click Locked", "test:1: cannot click: button 'Locked' is not interactable"},
         {"click Resume", "test:1: cannot click: button 'Resume' is hidden"},
         {"click Beacon", "test:1: cannot click: 'Beacon' is not a button"},
+        {"click Off", "test:1: cannot click: button 'Off' is hidden (switched off)"},
         {"click Under", "test:1: cannot click: button 'Under' is covered by 'Over'"},
         {"expect Text/Status.txt == ready", "test:1: no state at 'Text/Status.txt' (paths like it: Text/Status.text)"},
         {"expect Nowhere == 1", "test:1: no state at 'Nowhere' (dump lists every path)"},

@@ -1,0 +1,212 @@
+// The "Program" scene as the player drives it: the hop gate between the map
+// and the flight, pause and the lose screen holding time still although
+// fast-forward sets the time scale every frame, Escape and a lost focus
+// pausing, a new voyage after a lost one, and the views the screenshots show.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "game/starmap/MiniMapPointanClick.h"
+#include "game/voyage/MovingSpeed.h"
+#include "game/voyage/ShipStats.h"
+#include "scenes/Scenes.h"
+#include "scenes/Tuning.h"
+
+namespace starhop {
+namespace {
+
+using engine::GameObject;
+
+class VoyageControlsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterGameScenes();
+        harness.LoadScene("Program");
+        harness.Step(3);
+    }
+    void TearDown() override { engine::Application::isFocused = true; }
+
+    static GameObject& Named(const std::string& name) {
+        GameObject* object = GameObject::Find(name);
+        if (!object) throw std::runtime_error("no object named '" + name + "'");
+        return *object;
+    }
+    static bool Interactable(const std::string& button) {
+        return Named(button).RequireComponent<engine::Button>().interactable;
+    }
+    static bool Shown(const std::string& canvas) { return Named(canvas).RequireComponent<engine::Canvas>().enabled; }
+    static bool CameraOn(const std::string& camera) { return Named(camera).RequireComponent<engine::Camera>().enabled; }
+
+    void Click(const std::string& button) {
+        const std::optional<std::string> error = harness.ClickButton(button);
+        ASSERT_FALSE(error) << *error;
+        harness.Step(1);
+    }
+
+    // Presses the middle planet of the first row and travels there.
+    void ChartFirstHop() {
+        for (GameObject* planet : GameObject::FindGameObjectsWithTag("Planet")) {
+            const engine::Vector3 p = planet->transform().position();
+            if (p.z != tuning::kRowZ0 || p.x != tuning::kMapX) continue;
+            harness.Tap(*engine::Harness::ScreenPointOf(*planet));
+            Click("Travel");
+            return;
+        }
+        FAIL() << "no planet in the middle of the first row";
+    }
+
+    void HoldFastForward(bool held) {
+        engine::Input::QueueButton("FastForward", held);
+        harness.Step(1);
+    }
+
+    void PressCancel() {
+        engine::Input::QueueButton("Cancel", true);
+        harness.Step(1);
+        engine::Input::QueueButton("Cancel", false);
+        harness.Step(1);
+    }
+
+    bool NoExceptions() const {
+        for (const std::string& line : harness.LogLines())
+            if (line.rfind("Exception", 0) == 0) return ADD_FAILURE() << line, false;
+        return true;
+    }
+
+    engine::Harness harness;
+};
+
+TEST_F(VoyageControlsTest, TheShipFliesOnlyToAChartedPlanetAndTheMapOpensOnlyOnArrival) {
+    EXPECT_TRUE(CameraOn("Map Camera"));
+    Click("To The Ship");
+    EXPECT_FALSE(Interactable("Fly")) << "nothing charted yet";
+    EXPECT_TRUE(Interactable("Open Map"));
+
+    Click("Open Map");
+    ChartFirstHop();
+    EXPECT_EQ(Named("Star Map").RequireComponent<MiniMapPointanClick>().Planetpopup, 1);
+    Click("To The Ship");
+    EXPECT_TRUE(Interactable("Fly"));
+    EXPECT_FALSE(Interactable("Open Map")) << "the planet is not reached yet";
+    // A copy of the travelled planet waits at the course's first planet slot.
+    int copies = 0;
+    for (GameObject* planet : GameObject::FindGameObjectsWithTag("Planet"))
+        copies += planet->transform().position() == Named("Planet Slot 1").transform().position();
+    EXPECT_EQ(copies, 1);
+
+    Click("Fly");
+    // The space event first: its pop-up holds both buttons back.
+    harness.StepSeconds(4.0f);
+    EXPECT_TRUE(Shown("Event 1 Popup"));
+    EXPECT_FALSE(Interactable("Fly"));
+    EXPECT_FALSE(Interactable("Open Map"));
+    Click("Event 1 Accept");
+    EXPECT_TRUE(Interactable("Fly"));
+    Click("Fly");
+    harness.StepSeconds(4.0f);
+    EXPECT_TRUE(Shown("Planet 1 Popup"));
+    Click("Planet 1 Leave");
+    EXPECT_FALSE(Interactable("Fly")) << "the next hop is not charted";
+    EXPECT_TRUE(Interactable("Open Map"));
+    EXPECT_TRUE(NoExceptions());
+}
+
+TEST_F(VoyageControlsTest, PauseHoldsTimeStillWhileFastForwardIsHeldAndEscapeResumes) {
+    ChartFirstHop();
+    Click("To The Ship");
+    Click("Fly");
+    HoldFastForward(true);
+    harness.Step(5);
+    EXPECT_EQ(engine::Time::timeScale, 10.0f);
+
+    Click("Pause");
+    EXPECT_TRUE(Shown("Pause Screen"));
+    const float fuel = ShipStats::Fuel;
+    harness.Step(30);
+    EXPECT_EQ(engine::Time::timeScale, 0.0f);
+    EXPECT_EQ(ShipStats::Fuel, fuel);
+
+    PressCancel();
+    EXPECT_FALSE(Shown("Pause Screen"));
+    harness.Step(5);
+    EXPECT_EQ(engine::Time::timeScale, 10.0f) << "fast forward is still held";
+    EXPECT_LT(ShipStats::Fuel, fuel);
+    HoldFastForward(false);
+    EXPECT_TRUE(NoExceptions());
+}
+
+TEST_F(VoyageControlsTest, EscapeAndALostFocusPause) {
+    PressCancel();
+    EXPECT_TRUE(Shown("Pause Screen"));
+    EXPECT_EQ(engine::Time::timeScale, 0.0f);
+    PressCancel();
+    EXPECT_FALSE(Shown("Pause Screen"));
+    EXPECT_EQ(engine::Time::timeScale, 1.0f);
+
+    engine::Application::isFocused = false;
+    harness.Step(2);
+    EXPECT_TRUE(Shown("Pause Screen"));
+    engine::Application::isFocused = true;
+    harness.Step(2);
+    EXPECT_TRUE(Shown("Pause Screen")) << "coming back leaves the game paused until the player resumes";
+}
+
+TEST_F(VoyageControlsTest, TheLoseScreenHoldsTimeStillAndTryAgainStartsAFreshVoyage) {
+    ChartFirstHop();
+    Click("To The Ship");
+    Click("Fly");
+    HoldFastForward(true);
+    ShipStats::Fuel = 1.0f;
+    ShipStats::currency = 17;
+    harness.Step(20);
+    EXPECT_TRUE(Shown("Lose Screen"));
+    EXPECT_EQ(engine::Time::timeScale, 0.0f);
+    PressCancel();
+    EXPECT_FALSE(Shown("Pause Screen")) << "nothing to pause once the voyage is lost";
+    HoldFastForward(false);
+
+    Click("Try Again");
+    harness.Step(3);
+    EXPECT_FALSE(Shown("Lose Screen"));
+    EXPECT_EQ(ShipStats::currency, 600);
+    EXPECT_EQ(ShipStats::Fuel, tuning::kStartFuel);
+    EXPECT_EQ(engine::Time::timeScale, 1.0f);
+    EXPECT_TRUE(CameraOn("Map Camera"));
+    EXPECT_TRUE(NoExceptions());
+}
+
+TEST_F(VoyageControlsTest, EachViewShowsItsOwnCameraAndScreens) {
+    struct Case {
+        const char* view;
+        const char* camera;
+        const char* canvas;
+    };
+    for (const Case& c : {Case{"ship", "Ship Camera", "Status Display"}, Case{"asteroids", "Asteroid Camera", "Asteroid Start"},
+                          Case{"hunting", "Hunting Camera", "Hunting Camp"}, Case{"map", "Map Camera", "Map HUD"}}) {
+        SCOPED_TRACE(c.view);
+        ASSERT_TRUE(ShowView(c.view));
+        harness.Step(1);
+        EXPECT_EQ(engine::Camera::allEnabled().size(), 1u);
+        EXPECT_TRUE(CameraOn(c.camera));
+        EXPECT_TRUE(Shown(c.canvas));
+        // Going back to the ship between views, as the game's buttons do.
+        if (std::string(c.view) == "asteroids") Named("Asteroid Over Button").RequireComponent<engine::Button>().Click();
+        if (std::string(c.view) == "hunting") Named("Hunting To Ship").RequireComponent<engine::Button>().Click();
+        harness.Step(1);
+    }
+    EXPECT_FALSE(ShowView("galaxy"));
+    EXPECT_TRUE(NoExceptions());
+}
+
+}  // namespace
+}  // namespace starhop
