@@ -280,7 +280,8 @@ const char* CompareOpText(CompareOp op) {
 bool Expectation::Holds(const StateValue& actual) const {
     const bool equality = op == CompareOp::Equal || op == CompareOp::NotEqual;
     if (const double* number = std::get_if<double>(&actual)) {
-        const auto expectedNumber = quoted ? std::nullopt : ParseNumber(expected);
+        if (quoted) throw std::invalid_argument(path + " is a number: write the value without quotes");
+        const auto expectedNumber = ParseNumber(expected);
         if (!expectedNumber) throw std::invalid_argument(path + " is a number; '" + expected + "' is not");
         return Apply(op, *number, *expectedNumber);
     }

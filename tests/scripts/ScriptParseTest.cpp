@@ -182,7 +182,7 @@ TEST(ScriptCompare, ValuesThatCannotBeComparedAreRefused) {
     };
     const Case cases[] = {
         {96.5, "expect P == full", "P is a number; 'full' is not"},
-        {96.5, "expect P == \"96.5\"", "P is a number"},
+        {96.5, "expect P == \"96.5\"", "P is a number: write the value without quotes"},
         {96.5, "expect P == nan", "P is a number"},
         {true, "expect P == 1", "P is true or false, not '1'"},
         {true, "expect P < true", "compare it with == or !="},
