@@ -23,6 +23,8 @@ using namespace tuning;
 namespace {
 
 const Vector3 kCentre = kAsteroidFieldCentre;
+// Rocks come in from above the view and leave below it, in either orientation.
+const float kLaunchZ = 215.0f;
 
 void Boundary(const std::string& name, Vector3 offset, Vector3 size) {
     GameObject& wall = GameObject::Create(name);
@@ -59,7 +61,7 @@ void BuildAsteroidField(Wiring& w) {
     for (float side : {-1.0f, 1.0f})
         kit::Sprite("Field Edge", engine::SpriteRenderer::Shape::Square, {0.5f, 0.3f, 0.35f, 1.0f},
                     kCentre + Vector3(side * (kFieldHalfWidth + 2.0f), -5, 0), kit::FlatOnGround(),
-                    {2.0f, 2.0f * kFieldHalfHeight + 60.0f, 1.0f}, 0);
+                    {2.0f, 2.0f * kLaunchZ, 1.0f}, 0);
 
     // The player's little ship, nose up the screen.
     GameObject& ship = kit::MeshObject("Field Ship", meshes::Ship(), "Standard", {0.85f, 0.88f, 0.95f, 1.0f},
@@ -85,7 +87,7 @@ void BuildAsteroidField(Wiring& w) {
 
     // The pool waits at one park position above the top of the view, each rock
     // turned so that its right axis points down the field, a little askew.
-    const std::array<float, 6> skew = {-16.0f, 9.0f, -5.0f, 14.0f, 0.0f, -11.0f};
+    const std::array<float, kAsteroidPool> skew = {-10.0f, 6.0f, -3.0f, 9.0f, 0.0f, -7.0f, 4.0f, -5.0f};
     const Vector3 park = kCentre + Vector3(0, 0, 700);
     for (int k = 0; k < kAsteroidPool; ++k) {
         GameObject& rock = kit::GrowPlanet("Asteroid " + std::to_string(k + 1), kit::LookNamed("rocky"), 8, park,
@@ -99,13 +101,13 @@ void BuildAsteroidField(Wiring& w) {
     }
     for (int k = 0; k < 5; ++k) {
         GameObject& point = GameObject::Create("Launch Point " + std::to_string(k + 1));
-        point.transform().localPosition = kCentre + Vector3(-80.0f + 40.0f * k, 0, kFieldHalfHeight + 15.0f);
+        point.transform().localPosition = kCentre + Vector3(-80.0f + 40.0f * k, 0, kLaunchZ);
         game.Spawnpoint.push_back(point);
     }
-    Boundary("Field Floor", {0, 0, -kFieldHalfHeight - 45.0f}, {420, 60, 20});
-    Boundary("Field Left", {-kFieldHalfWidth - 45.0f, 0, 0}, {20, 60, 520});
-    Boundary("Field Right", {kFieldHalfWidth + 45.0f, 0, 0}, {20, 60, 520});
-    Boundary("Field Ceiling", {0, 0, kFieldHalfHeight + 65.0f}, {420, 60, 20});
+    Boundary("Field Floor", {0, 0, -kLaunchZ - 20.0f}, {420, 60, 20});
+    Boundary("Field Left", {-kFieldHalfWidth - 45.0f, 0, 0}, {20, 60, 3 * kLaunchZ});
+    Boundary("Field Right", {kFieldHalfWidth + 45.0f, 0, 0}, {20, 60, 3 * kLaunchZ});
+    Boundary("Field Ceiling", {0, 0, kLaunchZ + 40.0f}, {420, 60, 20});
 
     // The view's own heads-up line, shown while its camera is.
     engine::Canvas& hud = ui::MakeCanvas("Asteroid HUD", 5, false);

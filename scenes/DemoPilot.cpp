@@ -265,13 +265,13 @@ void DemoPilot::DecideTrade(GameObject& popup) {
         if (price > 0) units = std::min(units, money / price);
         return std::max(0, units);
     };
-    const int fuel = wanted(ShipStats::Fuel, store->MaxFuel + store->AmountFuel, store->FuelCost, ShipStats::currency);
+    const int fuel = wanted(ShipStats::Fuel, store->MaxFuel, store->FuelCost, ShipStats::currency);
     if (fuel > 0 && store->AmountFuel < fuel) return TapButton("More Fuel", 3);
     if (store->AmountFuel > 0) {
         Reach("supplies bought", std::to_string(store->AmountFuel) + " fuel at $" + std::to_string(store->FuelCost));
         return TapButton("Buy Fuel", 6);
     }
-    const int food = wanted(ShipStats::Food, store->MaxFood + store->AmountFood, store->FoodCost,
+    const int food = wanted(ShipStats::Food, store->MaxFood, store->FoodCost,
                             ShipStats::currency - kCure);
     if (food > 0 && store->AmountFood < food) return TapButton("More Food", 3);
     if (store->AmountFood > 0) {
@@ -335,7 +335,7 @@ void DemoPilot::DecideHunt() {
             if (d < best) best = d, aim = p;
         }
         if (aim) {
-            if (++huntShots_ == 3) Reach("hunting beasts", std::to_string(game->Bullets) + " bullets left");
+            if (++huntShots_ == 2) Reach("hunting beasts", std::to_string(game->Bullets) + " bullets left");
             return TapPoint(*aim, 12);
         }
         wait_ = 6;

@@ -14,6 +14,7 @@
 #include "game/starmap/RotatePlanet2.h"
 #include "scenes/CanvasWhen.h"
 #include "scenes/FaceMaterialMirror.h"
+#include "scenes/KeepScreenSize.h"
 #include "scenes/Meshes.h"
 #include "scenes/OrthographicFit.h"
 #include "scenes/ProgramScene.h"
@@ -128,11 +129,18 @@ void BuildStarMap(Wiring& w) {
                                        {-52, 0, 0}, Vector3(5.0f), &marker);
     icon.transform().localRotation = engine::EulerDegrees(0, 180.0f, 0);
     spawn.Ship = marker;
+    auto keepSize = [&](GameObject& object) {
+        KeepScreenSize& size = object.AddComponent<KeepScreenSize>();
+        size.View = camera;
+        size.ReferenceSize = 800.0f;
+    };
+    keepSize(marker);
 
     GameObject& arrow = GameObject::Create("Selection Arrow");
     arrow.transform().localPosition = {kMapX, -2000.0f, homeZ};
     kit::Sprite("Selection Arrow Sprite", SpriteRenderer::Shape::Triangle, ui::kAccent, {56, 40, 0},
                 engine::EulerDegrees(90, -90, 0), Vector3(30.0f), 5, &arrow);
+    keepSize(arrow);
 
     // The cover's near edge is its position: everything beyond lies under it.
     GameObject& cover = GameObject::Create("Map Cover");

@@ -68,7 +68,7 @@ inline constexpr float kFieldHalfWidth = 100.0f;   // x
 inline constexpr float kFieldHalfHeight = 110.0f;  // z
 inline constexpr float kAsteroidLaunchSeconds = 0.9f;
 inline constexpr int kAsteroidSpeed = 85;
-inline constexpr int kAsteroidPool = 6;
+inline constexpr int kAsteroidPool = 8;
 inline constexpr float kAsteroidRadius = 9.0f;
 inline constexpr float kFieldShipRadius = 7.0f;
 

@@ -1,0 +1,144 @@
+// What a frame of the game costs while the attract mode plays a whole voyage:
+// the game logic alone (headless: engine step, GUI pass, the pilot), and the
+// same frames rendered offscreen at 1280 × 720. A voyage is one iteration; the
+// counters are the median and 95th-percentile frame times over its frames.
+// And the time from start to the first frame: of the main menu on a cold
+// start (window, music, the menu planet), and of "Program" (its 28 planets).
+//
+//   SDL_VIDEODRIVER=offscreen build/bin/bench_demo
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/Screen.h"
+#include "scenes/DemoPilot.h"
+#include "scenes/Scenes.h"
+#ifdef STARHOP_BENCH_RENDER
+#include "engine/platform/sdl/GameWindow.h"
+#endif
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+double Milliseconds(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+void Prepare() {
+    engine::Engine::Reset();
+    engine::Log::Clear();
+    engine::Log::SetEcho(false);
+    engine::Prefs::SetFolder((std::filesystem::temp_directory_path() / "starhop-bench-demo").string());
+    engine::Screen::width = 1280;
+    engine::Screen::height = 720;
+    engine::Random::InitState(1);
+    starhop::RegisterGameScenes();
+}
+
+void Report(benchmark::State& state, std::vector<double>& frames) {
+    std::sort(frames.begin(), frames.end());
+    state.counters["frames"] = static_cast<double>(frames.size());
+    state.counters["median_ms"] = frames[frames.size() / 2];
+    state.counters["p95_ms"] = frames[frames.size() * 95 / 100];
+    state.counters["median_fps"] = 1000.0 / frames[frames.size() / 2];
+}
+
+// One whole voyage; `render` draws each frame after its step.
+template <class Render>
+std::vector<double> Voyage(const Render& render) {
+    Prepare();
+    engine::SceneManager::LoadScene(0);
+    starhop::DemoPilot pilot;
+    std::vector<double> frames;
+    frames.reserve(9000);
+    while (!pilot.finished() && frames.size() < 60 * 60 * 10) {
+        const Clock::time_point start = Clock::now();
+        pilot.BeforeFrame();
+        engine::Engine::Step(kFrameSeconds);
+        engine::Engine::RunGUI();
+        render();
+        pilot.AfterFrame();
+        frames.push_back(Milliseconds(start, Clock::now()));
+    }
+    return frames;
+}
+
+#ifdef STARHOP_BENCH_RENDER
+std::unique_ptr<engine::GameWindow> HiddenWindow(benchmark::State& state) {
+    engine::GameWindow::Settings settings;
+    settings.visible = false;
+    settings.audio = false;
+    std::string error;
+    std::unique_ptr<engine::GameWindow> window = engine::GameWindow::Open(settings, error);
+    if (!window) state.SkipWithError(("no offscreen GL: " + error).c_str());
+    return window;
+}
+
+// Steps and renders frames until the scene's first frame has been drawn: the
+// load happens at the end of the first step, the scene's objects start in the
+// second, which is the first frame that shows them.
+double FirstFrame(engine::GameWindow& window, const std::string& scene, Clock::time_point from) {
+    engine::SceneManager::LoadScene(scene);
+    for (int frame = 0; frame < 2; ++frame) {
+        window.ProcessEvents();
+        engine::Engine::Step(kFrameSeconds);
+        engine::Engine::RunGUI();
+        window.Present();
+    }
+    return Milliseconds(from, Clock::now());
+}
+
+// Registered first, so that nothing (the music, the planet looks) is cached yet.
+void BM_StartToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        Prepare();
+        const std::unique_ptr<engine::GameWindow> window = HiddenWindow(state);
+        if (!window) return;
+        state.counters["menu_ms"] = FirstFrame(*window, "Main Menu", start);
+        state.counters["program_ms"] = FirstFrame(*window, "Program", Clock::now());
+    }
+}
+BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_DemoFrameRendered1280x720(benchmark::State& state) {
+    const std::unique_ptr<engine::GameWindow> window = HiddenWindow(state);
+    if (!window) return;
+    std::vector<double> frames;
+    for (auto _ : state) {
+        std::vector<double> voyage = Voyage([&] {
+            window->ProcessEvents();
+            window->Present();
+        });
+        frames.insert(frames.end(), voyage.begin(), voyage.end());
+    }
+    Report(state, frames);
+}
+BENCHMARK(BM_DemoFrameRendered1280x720)->Unit(benchmark::kMillisecond)->Iterations(1);
+#endif
+
+void BM_DemoFrameLogic(benchmark::State& state) {
+    std::vector<double> frames;
+    for (auto _ : state) {
+        std::vector<double> voyage = Voyage([] {});
+        frames.insert(frames.end(), voyage.begin(), voyage.end());
+    }
+    Report(state, frames);
+}
+BENCHMARK(BM_DemoFrameLogic)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
