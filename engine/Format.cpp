@@ -8,19 +8,31 @@
 
 namespace engine {
 
-std::string FormatFloat(float value) {
+namespace {
+
+// The shortest "%g" form that reads back to the same value; whole numbers
+// print plainly ("-400", not "-4e+02").
+template <class Number>
+std::string ShortestDecimal(Number value, int maxPrecision, Number (*readBack)(const char*, char**)) {
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
     char buffer[48];
-    // Whole numbers print plainly ("-400", not "-4e+02").
-    if (value == std::trunc(value) && std::fabs(value) < 1e9f) {
+    if (value == std::trunc(value) && std::fabs(value) < Number(1e15)) {
         std::snprintf(buffer, sizeof buffer, "%.0f", static_cast<double>(value));
         return buffer;
     }
-    for (int precision = 1; precision <= 9; ++precision) {
+    for (int precision = 1; precision <= maxPrecision; ++precision) {
         std::snprintf(buffer, sizeof buffer, "%.*g", precision, static_cast<double>(value));
-        if (std::strtof(buffer, nullptr) == value) break;
+        if (readBack(buffer, nullptr) == value) break;
     }
     return buffer;
 }
+
+}  // namespace
+
+std::string FormatFloat(float value) { return ShortestDecimal<float>(value, 9, std::strtof); }
+
+std::string FormatDouble(double value) { return ShortestDecimal<double>(value, 17, std::strtod); }
 
 std::string FormatVector(const Vector3& v) {
     return "(" + FormatFloat(v.x) + ", " + FormatFloat(v.y) + ", " + FormatFloat(v.z) + ")";

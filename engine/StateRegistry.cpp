@@ -25,22 +25,7 @@ StateValue ToStateValue(float v) {
     return std::strtod(FormatFloat(v).c_str(), nullptr);
 }
 
-std::string NumberText(double value) {
-    if (std::isnan(value)) return "nan";
-    if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
-    if (std::trunc(value) == value && std::fabs(value) < 1e15) return std::to_string(static_cast<long long>(value));
-    char buffer[40];
-    for (int precision = 1; precision <= 17; ++precision) {
-        std::snprintf(buffer, sizeof buffer, "%.*g", precision, value);
-        if (std::strtod(buffer, nullptr) == value) break;
-    }
-    return buffer;
-}
-
-StateValue ToStateValue(const Vector3& v) {
-    auto part = [](float f) { return NumberText(std::get<double>(ToStateValue(f))); };
-    return "(" + part(v.x) + ", " + part(v.y) + ", " + part(v.z) + ")";
-}
+StateValue ToStateValue(const Vector3& v) { return FormatVector(v); }
 
 StateValue ToStateValue(const Ref<GameObject>& v) {
     if (GameObject* object = v.get()) return object->name;

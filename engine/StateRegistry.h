@@ -31,10 +31,7 @@ inline StateValue ToStateValue(int v) { return static_cast<double>(v); }
 StateValue ToStateValue(float v);
 inline StateValue ToStateValue(double v) { return v; }
 inline StateValue ToStateValue(const std::string& v) { return v; }
-StateValue ToStateValue(const Vector3& v);  // "(x, y, z)", each as NumberText gives it
-// A number as the state shows it: whole numbers plainly ("600", not "6e+02"),
-// others in the shortest form that reads back to the same double.
-std::string NumberText(double value);
+StateValue ToStateValue(const Vector3& v);  // "(x, y, z)", as FormatVector gives it
 // A reference reads as its object's name, or null when unset or gone.
 StateValue ToStateValue(const Ref<GameObject>& v);
 StateValue ToStateValue(const Component* target);

@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Format.h"
+
 namespace engine {
 
 namespace {
@@ -319,7 +321,7 @@ std::string StateValueText(const StateValue& value) {
     if (std::holds_alternative<std::nullptr_t>(value)) return "null";
     if (const bool* flag = std::get_if<bool>(&value)) return *flag ? "true" : "false";
     if (const std::string* text = std::get_if<std::string>(&value)) return *text;
-    return NumberText(std::get<double>(value));
+    return FormatDouble(std::get<double>(value));
 }
 
 }  // namespace engine
