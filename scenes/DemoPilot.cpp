@@ -380,7 +380,8 @@ void DemoPilot::Fly() {
         }
         return Press(hold->rect.center());
     }
-    if (MovingSpeed::speed == 0.0f) {
+    // Halted at a stop, or the button gone with the voyage's end.
+    if (MovingSpeed::speed == 0.0f || !Shown("Fast Forward")) {
         Release();
         mode_ = Mode::Idle;
         wait_ = 20;

@@ -15,7 +15,7 @@ MainMenu& BuildMenuBackdrop(const std::string& planetLook) {
     camera.backgroundColor = {0.01f, 0.01f, 0.05f, 1.0f};
     engine::Starfield& stars = camera.gameObject().AddComponent<engine::Starfield>();
     stars.speed = 5.0f;
-    GameObject& planet = kit::GrowPlanet("Menu Planet", kit::LookNamed(planetLook), 40, {0, -98, 60}, 70.0f);
+    GameObject& planet = kit::GrowPlanet("Menu Planet", kit::LookNamed(planetLook), 64, {0, -112, 60}, 72.0f);
     RotatePlanet& spin = planet.AddComponent<RotatePlanet>();
     spin.minRotaionSpeed = 3;
     spin.MaxRoationSpeed = 6;

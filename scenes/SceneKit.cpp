@@ -60,35 +60,47 @@ engine::Quaternion LookingDownAlongMinusZ() { return engine::EulerDegrees(90.0f,
 
 engine::Quaternion FlatOnGround() { return engine::EulerDegrees(90.0f, 0.0f, 0.0f); }
 
+namespace {
+
+std::vector<PlanetLook> ReadLooks(const std::string& assets) {
+    namespace fs = std::filesystem;
+    std::vector<PlanetLook> found;
+    const fs::path folder = fs::path(assets) / "planets";
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        std::string error;
+        auto shape = PlanetSettingsFile::LoadShapeSettings(file.string(), error);
+        auto colour = shape ? PlanetSettingsFile::LoadColourSettings(file.string(), error) : nullptr;
+        if (!shape || !colour) {
+            engine::Log::Write("Planet looks: skipping " + error);
+            continue;
+        }
+        found.push_back({file.stem().string(), std::move(shape), std::move(colour)});
+    }
+    if (found.empty()) {
+        engine::Log::Write("Planet looks: no planet settings in " + folder.string() + "; the planets are plain spheres");
+        auto colour = std::make_shared<ColourSettings>();
+        colour->planetColour = {0.6f, 0.6f, 0.62f, 1.0f};
+        found.push_back({"plain", std::make_shared<ShapeSettings>(), std::move(colour)});
+    }
+    return found;
+}
+
+}  // namespace
+
 const std::vector<PlanetLook>& PlanetLooks() {
-    static const std::vector<PlanetLook> looks = [] {
-        namespace fs = std::filesystem;
-        std::vector<PlanetLook> found;
-        const fs::path folder = fs::path(engine::Resources::AssetFolder()) / "planets";
-        std::vector<fs::path> files;
-        std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(folder, ec))
-            if (entry.path().extension() == ".json") files.push_back(entry.path());
-        std::sort(files.begin(), files.end());
-        for (const fs::path& file : files) {
-            std::string error;
-            auto shape = PlanetSettingsFile::LoadShapeSettings(file.string(), error);
-            auto colour = shape ? PlanetSettingsFile::LoadColourSettings(file.string(), error) : nullptr;
-            if (!shape || !colour) {
-                engine::Log::Write("Planet looks: skipping " + error);
-                continue;
-            }
-            found.push_back({file.stem().string(), std::move(shape), std::move(colour)});
-        }
-        if (found.empty()) {
-            engine::Log::Write("Planet looks: no planet settings in " + folder.string() +
-                               "; the planets are plain spheres");
-            auto colour = std::make_shared<ColourSettings>();
-            colour->planetColour = {0.6f, 0.6f, 0.62f, 1.0f};
-            found.push_back({"plain", std::make_shared<ShapeSettings>(), std::move(colour)});
-        }
-        return found;
-    }();
+    // Read again only when the asset folder changes.
+    static std::string folder;
+    static std::vector<PlanetLook> looks;
+    const std::string assets = engine::Resources::AssetFolder();
+    if (looks.empty() || assets != folder) {
+        looks = ReadLooks(assets);
+        folder = assets;
+    }
     return looks;
 }
 

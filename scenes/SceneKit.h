@@ -40,9 +40,9 @@ struct PlanetLook {
     std::shared_ptr<ShapeSettings> shape;
     std::shared_ptr<ColourSettings> colour;
 };
-// Every readable settings file of assets/planets, in name order, read once a
-// run. A file that cannot be read is skipped with its message in the log;
-// with none at all there is one plain grey look.
+// Every readable settings file of assets/planets, in name order, read once
+// for each asset folder. A file that cannot be read is skipped with its
+// message in the log; with none at all there is one plain grey look.
 const std::vector<PlanetLook>& PlanetLooks();
 // The look of that name, or the first look.
 const PlanetLook& LookNamed(const std::string& name);
