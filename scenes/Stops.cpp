@@ -206,11 +206,12 @@ void BuildPlanetStore(Wiring& w, int hop) {
     labels.location->bold = true;
     GameObject& middle = ui::Node(greeting, name + " About", ui::Between({0, 0}, {1, 1}, {28, 150}, {28, 96}));
     const bool pirates = plan.encounter == Encounter::Pirates;
-    labels.description = &ui::Label(middle, name + " Description", pirates ? ui::Row(0, 2) : ui::Full(),
+    // The pirates' warning is overheard below the description.
+    labels.description = &ui::Label(middle, name + " Description", pirates ? ui::Top(84) : ui::Full(),
                                     depot ? content::DepotDescription(hop) : "", ui::kBodySize, TextAnchor::UpperLeft);
     if (pirates)
-        labels.extraLine = &ui::Label(middle, name + " Overheard", ui::Row(1, 2), "", ui::kBodySize,
-                                      TextAnchor::UpperLeft, ui::kDim);
+        labels.extraLine = &ui::Label(middle, name + " Overheard", ui::Between({0, 0}, {1, 1}, {0, 0}, {0, 96}), "",
+                                      ui::kBodySize, TextAnchor::UpperLeft, ui::kDim);
     labels.dialogue = &ui::Label(talkPage, name + " Dialogue", ui::Between({0, 0}, {1, 1}, {28, 90}, {28, 24}), "",
                                  ui::kBodySize, TextAnchor::UpperLeft);
     engine::Button& talkBack = ui::MakeButton(talkPage, name + " Talk Back", ui::Bottom(ui::kButtonHeight, 16, 200), "Back");
