@@ -6,6 +6,7 @@
 
 namespace starhop {
 
+STARHOP_FIELD(HopGate, Ship);
 STARHOP_FIELD(HopGate, ArrivalDistance);
 
 bool HopGate::Arrived() const {

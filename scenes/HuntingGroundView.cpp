@@ -5,6 +5,7 @@
 #include "engine/Animator.h"
 #include "engine/physics/Collider.h"
 #include "game/minigames/AnimalAI.h"
+#include "game/minigames/HuntingMiniGame.h"
 #include "game/minigames/hitParticlesDestroy.h"
 #include "scenes/CanvasWhen.h"
 #include "scenes/Meshes.h"
@@ -82,7 +83,6 @@ void BuildHuntingGround(Wiring& w) {
     game.destroyHitParticlesAfterTime = kHitEffectSeconds;
     game.rayLength = 600.0f;
     game.animator = hunt.AddComponent<engine::Animator>();
-    w.hunting = game;
 
     GameObject& templates = GameObject::Create("Hunting Templates");
     templates.SetActive(false);

@@ -2,9 +2,12 @@
 
 #include "engine/Application.h"
 #include "engine/Input.h"
+#include "engine/StateRegistry.h"
 #include "engine/Time.h"
 
 namespace starhop {
+
+STARHOP_FIELD(PauseControl, FastForwardObject);
 
 void PauseControl::Update() {
     const bool lostFocus = wasFocused_ && !engine::Application::isFocused;

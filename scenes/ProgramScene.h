@@ -15,18 +15,15 @@
 #include "engine/ui/Text.h"
 #include "game/crew/ShipmatesStats1.h"
 #include "game/crew/ShipmatesStats2.h"
-#include "game/minigames/HuntingMiniGame.h"
 #include "game/minigames/MiniGameAsteroids.h"
-#include "game/starmap/MapPopUp.h"
 #include "game/starmap/MiniMapPointanClick.h"
 #include "game/voyage/EventPop.h"
 #include "game/voyage/ShipStats.h"
 
 namespace starhop::program {
 
-// Names the scene gives the objects that the views, the demo and the tests
-// look up.
-inline constexpr const char* kViews = "CameraChange";  // the name MapPopUp's object must have
+// DragCamera finds MapPopUp's object by this name.
+inline constexpr const char* kViews = "CameraChange";
 
 struct Wiring {
     // The ship view (ShipView.cpp).
@@ -54,14 +51,11 @@ struct Wiring {
 
     // The hunting ground (HuntingGroundView.cpp).
     engine::Ref<engine::Camera> huntingCamera;
-    engine::Ref<HuntingMiniGame> hunting;
     engine::Ref<engine::Button> huntingShipButton;
     engine::Ref<engine::Button> huntingMapButton;
 
     // The star map (StarMapView.cpp).
-    engine::Ref<engine::Camera> mapCamera;
     engine::Ref<MiniMapPointanClick> map;
-    engine::Ref<MapPopUp> views;
     engine::Ref<engine::Text> mapHint;
 
     // The stops along the course (Stops.cpp).

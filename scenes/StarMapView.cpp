@@ -9,6 +9,7 @@
 #include "engine/Starfield.h"
 #include "engine/physics/Collider.h"
 #include "game/starmap/DragCamera.h"
+#include "game/starmap/MapPopUp.h"
 #include "game/starmap/PlanetSpawn.h"
 #include "game/starmap/RotatePlanet.h"
 #include "game/starmap/RotatePlanet2.h"
@@ -100,7 +101,6 @@ void BuildStarMap(Wiring& w) {
     DragCamera& drag = camera.gameObject().AddComponent<DragCamera>();
     drag.MiniMapCamera = camera;
     drag.dragSpeed = kDragSpeed;
-    w.mapCamera = camera;
 
     const auto grey = engine::Material::Create("Standard", {0.3f, 0.31f, 0.35f, 1.0f});
 
@@ -206,7 +206,6 @@ void BuildStarMap(Wiring& w) {
     toShip.AddListener(engine::Action(views, &MapPopUp::ShipCameraChange));
     w.mapButton->AddListener(engine::Action(views, &MapPopUp::MapCameraChange));
     w.huntingMapButton->AddListener(engine::Action(views, &MapPopUp::HuntingCameraChange));
-    w.views = views;
 }
 
 }  // namespace starhop::program
