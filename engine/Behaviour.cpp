@@ -8,17 +8,7 @@ namespace engine {
 
 void Behaviour::StartCoroutine(Routine routine) {
     routines_.push_back(std::make_unique<RunningRoutine>(RunningRoutine{std::move(routine)}));
-    RunningRoutine* running = routines_.back().get();
-    ++resuming_;
-    try {
-        running->routine.Resume();
-    } catch (...) {
-        --resuming_;
-        running->stopped = true;
-        Purge();
-        throw;
-    }
-    --resuming_;
+    Advance(*routines_.back());
     Purge();
 }
 
@@ -31,21 +21,24 @@ void Behaviour::ResumeRoutines() {
     // Routines started while these run wait for the next frame.
     const std::size_t count = routines_.size();
     for (std::size_t k = 0; k < count && k < routines_.size(); ++k) {
-        RunningRoutine* running = routines_[k].get();
-        if (running->stopped || !running->routine.ReadyToResume(Time::deltaTime, Time::frameCount))
-            continue;
-        ++resuming_;
-        try {
-            running->routine.Resume();
-        } catch (...) {
-            --resuming_;
-            running->stopped = true;
-            Purge();
-            throw;
-        }
-        --resuming_;
+        RunningRoutine& running = *routines_[k];
+        if (!running.stopped && running.routine.ReadyToResume(Time::deltaTime, Time::frameCount)) Advance(running);
     }
     Purge();
+}
+
+void Behaviour::Advance(RunningRoutine& running) {
+    // A routine that throws is over; the engine logs what it threw.
+    ++resuming_;
+    try {
+        running.routine.Resume();
+    } catch (...) {
+        --resuming_;
+        running.stopped = true;
+        Purge();
+        throw;
+    }
+    --resuming_;
 }
 
 void Behaviour::Purge() {

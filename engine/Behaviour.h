@@ -52,6 +52,8 @@ private:
         Routine routine;
         bool stopped = false;
     };
+    // Runs one step of the routine, up to its next wait.
+    void Advance(RunningRoutine& running);
     void Purge();
 
     std::vector<std::unique_ptr<RunningRoutine>> routines_;
