@@ -1,7 +1,8 @@
 // Planet generation speed. Every figure has a scalar twin measured in the same
 // run: the scalar path is the reference the fast paths must match bit for bit.
 //
-//   bench_planets --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+//   bench_planets --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
+//                 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 #include <libnoise/noise.h>
 

@@ -1,6 +1,7 @@
 #include "game/planets/Noise.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -96,12 +97,16 @@ int WrappingSum(int a, int b, int c) {
                             static_cast<std::uint32_t>(c));
 }
 
+// The row length of pair_: one more than 256, for the corners one cell beyond.
+constexpr int kPairStride = 257;
+
 }  // namespace
 
 const std::array<int, 256> Noise::Source = DecodeSource();
 
 Noise::Noise(int seed) {
     Randomize(seed);
+    BuildVectorTables();
 }
 
 std::vector<std::uint8_t>& Noise::UnpackLittleUint32(int value, std::vector<std::uint8_t>& buffer) {
@@ -127,10 +132,20 @@ void Noise::Randomize(int seed) {
     } else {
         for (int i = 0; i < 256; ++i) _random[i + 256] = _random[i] = Source[i];
     }
+}
+
+void Noise::BuildVectorTables() {
+    if (!Avx2Supported()) return;
+    // The top 16 bits of a small whole number as a double; the other 48 are 0 for 0 and ±1.
+    auto top = [](int v) { return std::bit_cast<std::uint64_t>(static_cast<double>(v)) >> 48; };
+    gradient_.resize(512);
     for (int n = 0; n < 512; ++n) {
         const int(&g)[3] = Grad3[_random[n] % 12];
-        gradient_[n] = (g[0] & 255) | (g[1] & 255) << 8 | (g[2] & 255) << 16;
+        gradient_[n] = top(g[0]) << 48 | top(g[1]) << 32 | top(g[2]) << 16;
     }
+    pair_.resize(kPairStride * kPairStride);
+    for (int j = 0; j <= 256; ++j)
+        for (int k = 0; k <= 256; ++k) pair_[j * kPairStride + k] = static_cast<std::uint8_t>(_random[j + _random[k]]);
 }
 
 int Noise::FastFloor(double x) {
@@ -242,27 +257,48 @@ __attribute__((target("avx2"))) inline __m128i FastFloor4(__m256d x) {
     return _mm_add_epi32(truncated, Narrow(negative));
 }
 
-// The gradient of packed entries (see gradient_), as the doubles the dot product multiplies by.
-__attribute__((target("avx2"))) inline void Gradients(__m128i packed, __m256d& gx, __m256d& gy, __m256d& gz) {
-    gx = _mm256_cvtepi32_pd(_mm_srai_epi32(_mm_slli_epi32(packed, 24), 24));
-    gy = _mm256_cvtepi32_pd(_mm_srai_epi32(_mm_slli_epi32(packed, 16), 24));
-    gz = _mm256_cvtepi32_pd(_mm_srai_epi32(_mm_slli_epi32(packed, 8), 24));
+// The doubles of a gradient entry (see gradient_): x is the top 16 bits as
+// they stand, y and z are shifted up to them, and the bits below are cleared.
+__attribute__((target("avx2"))) inline void Gradients(__m256i packed, __m256d& gx, __m256d& gy, __m256d& gz) {
+    const __m256d top = _mm256_castsi256_pd(_mm256_set1_epi64x(static_cast<long long>(0xffff000000000000ull)));
+    gx = _mm256_and_pd(_mm256_castsi256_pd(packed), top);
+    gy = _mm256_and_pd(_mm256_castsi256_pd(_mm256_slli_epi64(packed, 16)), top);
+    gz = _mm256_castsi256_pd(_mm256_slli_epi64(packed, 32));
 }
 
 // The corner offsets of each simplex, indexed by the bits x0 >= y0 (1),
 // y0 >= z0 (2) and x0 >= z0 (4), by the same rules as the masks of the
-// corner pass. The two impossible orders occur only with NaN, where every
-// corner contributes 0 whatever the offsets.
+// corner pass. The two orders that no three numbers have (bits 3 and 4) can
+// arise only from NaN, where every corner contributes 0 whatever the offsets.
 struct SimplexOffsets {
-    unsigned i1, j1, k1, i2, j2, k2;
+    int i1, j1, k1, i2, j2, k2;
 };
-constexpr SimplexOffsets Offsets(bool xy, bool yz, bool xz) {
+constexpr SimplexOffsets Offsets(int bits) {
+    const bool xy = bits & 1, yz = bits & 2, xz = bits & 4;
     return {xy && (yz || xz), !xy && yz, !(yz || (xy && xz)), xy || (yz && xz), !(xy && !yz), !(yz && (xy || xz))};
 }
-constexpr SimplexOffsets kSimplexOffsets[8] = {
-    Offsets(false, false, false), Offsets(true, false, false), Offsets(false, true, false), Offsets(true, true, false),
-    Offsets(false, false, true),  Offsets(true, false, true),  Offsets(false, true, true),  Offsets(true, true, true),
+
+// A value per simplex, for four lanes at a time (see Lookup).
+struct alignas(32) SimplexTable {
+    int value[8];
 };
+template <class F>
+constexpr SimplexTable MakeSimplexTable(F f) {
+    SimplexTable table{};
+    for (int bits = 0; bits < 8; ++bits) table.value[bits] = f(Offsets(bits));
+    return table;
+}
+// How far corners 1 and 2 lie from corner 0 in the x table coordinate, and in the index of pair_.
+constexpr SimplexTable kCorner1 = MakeSimplexTable([](SimplexOffsets o) { return o.i1; });
+constexpr SimplexTable kPair1 = MakeSimplexTable([](SimplexOffsets o) { return o.j1 * kPairStride + o.k1; });
+constexpr SimplexTable kCorner2 = MakeSimplexTable([](SimplexOffsets o) { return o.i2; });
+constexpr SimplexTable kPair2 = MakeSimplexTable([](SimplexOffsets o) { return o.j2 * kPairStride + o.k2; });
+
+// table.value[bits] in four lanes: one permute instead of a load per lane.
+__attribute__((target("avx2"))) inline __m128i Lookup(const SimplexTable& table, __m128i bits) {
+    const __m256i entries = _mm256_load_si256(reinterpret_cast<const __m256i*>(table.value));
+    return _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(entries, _mm256_castsi128_si256(bits)));
+}
 
 // The scale and offset of a batch, laid out as four packed points are.
 struct PackedTransform {
@@ -289,7 +325,7 @@ __attribute__((target("avx2"))) inline __m256d Bit(long long n) {
 }
 
 // One corner: (t·t)·(t·t)·dot where t > 0, else +0, in the scalar path's order.
-__attribute__((target("avx2"))) inline __m256d Corner(__m256d x, __m256d y, __m256d z, __m128i gradient) {
+__attribute__((target("avx2"))) inline __m256d Corner(__m256d x, __m256d y, __m256d z, __m256i gradient) {
     __m256d gx, gy, gz;
     Gradients(gradient, gx, gy, gz);
     const __m256d t = _mm256_sub_pd(
@@ -302,11 +338,27 @@ __attribute__((target("avx2"))) inline __m256d Corner(__m256d x, __m256d y, __m2
     return _mm256_and_pd(_mm256_cmp_pd(t, _mm256_setzero_pd(), _CMP_GT_OQ), n);
 }
 
+__attribute__((target("avx2"))) inline void Store(unsigned* to, __m128i v) {
+    _mm_store_si128(reinterpret_cast<__m128i*>(to), v);
+}
+
+// The gradient entries of one corner of four points: H[corner[m] + Q[pair[m]]].
+// Plain loads, not gathers: gathers were much slower on the processors measured.
+__attribute__((target("avx2"))) inline __m256i FetchGradients(const std::uint64_t* H, const std::uint8_t* Q,
+                                                             const unsigned* corner, const unsigned* pair) {
+    return _mm256_setr_epi64x(static_cast<long long>(H[corner[0] + Q[pair[0]]]),
+                              static_cast<long long>(H[corner[1] + Q[pair[1]]]),
+                              static_cast<long long>(H[corner[2] + Q[pair[2]]]),
+                              static_cast<long long>(H[corner[3] + Q[pair[3]]]));
+}
+
 }  // namespace
 
-// Three passes over up to 64 points, so that no long chain of dependent
-// steps holds up the processor: cells and offsets four points at a time,
-// then the table look-ups point by point, then the corners four at a time.
+// Two passes over up to 64 points, four at a time. The cell pass finds each
+// point's cell, offsets and simplex, and the table indices of its corners;
+// the corner pass fetches the gradients and sums the corners. Apart, each
+// pass is a run of independent steps that the processor overlaps; in one
+// loop every point would wait on its own chain of look-ups.
 __attribute__((target("avx2"))) void Noise::EvaluateAvx2(const engine::Vector3* points, float scale,
                                                          engine::Vector3 offset, float* values,
                                                          std::size_t count) const {
@@ -315,9 +367,12 @@ __attribute__((target("avx2"))) void Noise::EvaluateAvx2(const engine::Vector3* 
                                     _mm_setr_ps(offset.z, offset.x, offset.y, offset.z)};
     constexpr std::size_t kChunk = 64;
     alignas(32) double X0[kChunk], Y0[kChunk], Z0[kChunk];
-    alignas(16) int cell[3][kChunk], order[kChunk], gradient[4][kChunk];
-    const int* P = _random.data();
-    const int* H = gradient_.data();
+    // The table indices of corners 0, 1 and 2 (see FetchGradients). Corner 3
+    // lies at (1, 1, 1) from corner 0, so its indices are corner 0's plus 1
+    // and plus 257 + 1: the corner pass adds those to the table addresses.
+    alignas(16) unsigned corner[3][kChunk], pair[3][kChunk];
+    const std::uint8_t* Q = pair_.data();
+    const std::uint64_t* H = gradient_.data();
 
     for (std::size_t start = 0; start < count; start += kChunk) {
         const std::size_t n = std::min(kChunk, count - start);
@@ -338,25 +393,21 @@ __attribute__((target("avx2"))) void Noise::EvaluateAvx2(const engine::Vector3* 
             _mm256_store_pd(X0 + g, x0);
             _mm256_store_pd(Y0 + g, y0);
             _mm256_store_pd(Z0 + g, z0);
+
             // The simplex of each point as bits: x0 >= y0 (1), y0 >= z0 (2), x0 >= z0 (4).
-            const __m256d bits = _mm256_or_pd(
+            const __m128i bits = Narrow(_mm256_or_pd(
                 _mm256_or_pd(_mm256_and_pd(_mm256_cmp_pd(x0, y0, _CMP_GE_OQ), Bit(1)),
                              _mm256_and_pd(_mm256_cmp_pd(y0, z0, _CMP_GE_OQ), Bit(2))),
-                _mm256_and_pd(_mm256_cmp_pd(x0, z0, _CMP_GE_OQ), Bit(4)));
-            _mm_store_si128(reinterpret_cast<__m128i*>(order + g), Narrow(bits));
-            _mm_store_si128(reinterpret_cast<__m128i*>(cell[0] + g), i);
-            _mm_store_si128(reinterpret_cast<__m128i*>(cell[1] + g), j);
-            _mm_store_si128(reinterpret_cast<__m128i*>(cell[2] + g), k);
-        }
-
-        for (std::size_t m = 0; m < n; ++m) {
-            const SimplexOffsets& o = kSimplexOffsets[order[m]];
-            const unsigned ii = cell[0][m] & 255u, jj = cell[1][m] & 255u, kk = cell[2][m] & 255u;
-            const unsigned pk0 = P[kk], pk1 = P[kk + 1];
-            gradient[0][m] = H[ii + P[jj + pk0]];
-            gradient[1][m] = H[ii + o.i1 + P[jj + o.j1 + (o.k1 ? pk1 : pk0)]];
-            gradient[2][m] = H[ii + o.i2 + P[jj + o.j2 + (o.k2 ? pk1 : pk0)]];
-            gradient[3][m] = H[ii + 1 + P[jj + 1 + pk1]];
+                _mm256_and_pd(_mm256_cmp_pd(x0, z0, _CMP_GE_OQ), Bit(4))));
+            const __m128i byte = _mm_set1_epi32(255);
+            const __m128i ii = _mm_and_si128(i, byte), jj = _mm_and_si128(j, byte), kk = _mm_and_si128(k, byte);
+            const __m128i q = _mm_add_epi32(_mm_add_epi32(_mm_slli_epi32(jj, 8), jj), kk);  // jj * 257 + kk
+            Store(corner[0] + g, ii);
+            Store(pair[0] + g, q);
+            Store(corner[1] + g, _mm_add_epi32(ii, Lookup(kCorner1, bits)));
+            Store(pair[1] + g, _mm_add_epi32(q, Lookup(kPair1, bits)));
+            Store(corner[2] + g, _mm_add_epi32(ii, Lookup(kCorner2, bits)));
+            Store(pair[2] + g, _mm_add_epi32(q, Lookup(kPair2, bits)));
         }
 
         for (std::size_t g = 0; g < n; g += 4) {
@@ -374,13 +425,15 @@ __attribute__((target("avx2"))) void Noise::EvaluateAvx2(const engine::Vector3* 
             const __m256d k2 = _mm256_andnot_pd(_mm256_and_pd(yz, _mm256_or_pd(xy, xz)), one);
 
             const __m256d g3 = _mm256_set1_pd(G3), f3 = _mm256_set1_pd(F3), half = _mm256_set1_pd(0.5);
-            auto h = [&](int c) { return _mm_load_si128(reinterpret_cast<const __m128i*>(gradient[c] + g)); };
-            const __m256d n0 = Corner(x0, y0, z0, h(0));
+            const __m256d n0 = Corner(x0, y0, z0, FetchGradients(H, Q, corner[0] + g, pair[0] + g));
             const __m256d n1 = Corner(_mm256_add_pd(_mm256_sub_pd(x0, i1), g3), _mm256_add_pd(_mm256_sub_pd(y0, j1), g3),
-                                      _mm256_add_pd(_mm256_sub_pd(z0, k1), g3), h(1));
+                                      _mm256_add_pd(_mm256_sub_pd(z0, k1), g3),
+                                      FetchGradients(H, Q, corner[1] + g, pair[1] + g));
             const __m256d n2 = Corner(_mm256_add_pd(_mm256_sub_pd(x0, i2), f3), _mm256_add_pd(_mm256_sub_pd(y0, j2), f3),
-                                      _mm256_add_pd(_mm256_sub_pd(z0, k2), f3), h(2));
-            const __m256d n3 = Corner(_mm256_sub_pd(x0, half), _mm256_sub_pd(y0, half), _mm256_sub_pd(z0, half), h(3));
+                                      _mm256_add_pd(_mm256_sub_pd(z0, k2), f3),
+                                      FetchGradients(H, Q, corner[2] + g, pair[2] + g));
+            const __m256d n3 = Corner(_mm256_sub_pd(x0, half), _mm256_sub_pd(y0, half), _mm256_sub_pd(z0, half),
+                                      FetchGradients(H + 1, Q + kPairStride + 1, corner[0] + g, pair[0] + g));
             const __m256d sum = _mm256_add_pd(_mm256_add_pd(_mm256_add_pd(n0, n1), n2), n3);
             _mm_storeu_ps(values + start + g, _mm_mul_ps(_mm256_cvtpd_ps(sum), _mm_set1_ps(32.0f)));
         }

@@ -68,12 +68,20 @@ private:
     // The vector path, for a count that is a multiple of 4.
     void EvaluateAvx2(const engine::Vector3* points, float scale, engine::Vector3 offset, float* values,
                       std::size_t count) const;
+    // Derives the vector path's tables from _random, where that path can run.
+    void BuildVectorTables();
 
     // The permutation twice in a row, so that no index needs wrapping.
     std::array<int, 512> _random{};
-    // For the vector path: the gradient Grad3[P[n] mod 12] of each table
-    // entry, its three components as signed bytes 0, 1 and 2.
-    std::array<int, 512> gradient_{};
+    // For the vector path (empty where it cannot run):
+    // the gradient Grad3[P[n] mod 12] of each table entry as the top 16 bits
+    // of its three components in double precision (x in bits 48..63, y in
+    // 32..47, z in 16..31), so that a mask and a shift give the very doubles
+    // the dot product multiplies by;
+    std::vector<std::uint64_t> gradient_;
+    // and P[j + P[k]] at j * 257 + k, for j and k in 0..256: the two inner
+    // look-ups of a corner folded into one.
+    std::vector<std::uint8_t> pair_;
 };
 
 }  // namespace starhop

@@ -35,7 +35,8 @@ void RidgidNoiseFilter::Evaluate(const engine::Vector3* points, float* values, s
             frequency = frequency * s.roughness;
             amplitude = amplitude * s.persistence;
         }
-        for (std::size_t k = 0; k < n; ++k) values[start + k] = std::max(0.0f, sum[k] - s.minValue) * s.strength;
+        for (std::size_t k = 0; k < kBatchSize; ++k) sum[k] = std::max(0.0f, sum[k] - s.minValue) * s.strength;
+        std::copy_n(sum, n, values + start);
     }
 }
 

@@ -43,6 +43,20 @@ std::vector<Vector3> ManyPoints() {
         for (float b : special)
             for (float c : {0.0f, -1.0f, 0.25f, NAN, 3e9f}) points.emplace_back(a, b, c);
     for (int i = -8; i <= 8; ++i) points.emplace_back(i / 3.0f, i / 3.0f, i / 6.0f);
+    // The cells beside the wrap of the 256-entry table, which reach the last
+    // rows and columns of the vector path's folded table: placed through the
+    // unskew, at offsets that pick each of the six simplices.
+    const int cells[] = {-257, -1, 0, 254, 255, 256, 511};
+    const float offsets[][3] = {{0.7f, 0.5f, 0.2f}, {0.6f, 0.1f, 0.4f}, {0.3f, 0.1f, 0.8f},
+                                {0.1f, 0.3f, 0.9f}, {0.2f, 0.8f, 0.5f}, {0.6f, 0.9f, 0.3f}};
+    for (int i : cells)
+        for (int j : cells)
+            for (int k : cells)
+                for (const auto& o : offsets) {
+                    const double x = i + o[0], y = j + o[1], z = k + o[2], t = (x + y + z) * Noise::G3;
+                    points.emplace_back(static_cast<float>(x - t), static_cast<float>(y - t),
+                                        static_cast<float>(z - t));
+                }
     return points;
 }
 

@@ -34,7 +34,8 @@ TEST(Noise, SourceIsTheReferencePermutation) {
 }
 
 TEST(Noise, SeedsActThroughTheXorOfTheirBytes) {
-    const auto& reference = NoiseTestPeer::Table(Noise());
+    // Copies: the tables belong to temporaries.
+    const auto reference = NoiseTestPeer::Table(Noise());
     for (int i = 0; i < 256; ++i) {
         ASSERT_EQ(reference[i], Noise::Source[i]);
         ASSERT_EQ(reference[i + 256], Noise::Source[i]);
@@ -42,7 +43,7 @@ TEST(Noise, SeedsActThroughTheXorOfTheirBytes) {
     EXPECT_EQ(NoiseTestPeer::Table(Noise(0)), reference);
     EXPECT_EQ(NoiseTestPeer::Table(Noise(-1)), reference);  // bytes 255, 255, 255, 255
 
-    const auto& three = NoiseTestPeer::Table(Noise(3));
+    const auto three = NoiseTestPeer::Table(Noise(3));
     EXPECT_EQ(NoiseTestPeer::Table(Noise(258)), three);  // bytes 2, 1, 0, 0
     for (int i = 0; i < 512; ++i) ASSERT_EQ(three[i], Noise::Source[i % 256] ^ 3);
 
