@@ -1,25 +1,17 @@
 #pragma once
-// The editor's window: SDL with an OpenGL 3.3 core context, the engine's
-// renderer for the planet preview and Dear ImGui for the panels drawn over
-// it. The UI's SDL backend needs every SDL event, so the editor keeps its own
-// window rather than the game's.
+// The editor's window: the game's desktop window, whose renderer draws the
+// planet preview, with Dear ImGui's panels drawn over it. The UI's SDL
+// backend takes every event but a request to close, which the panels answer.
 //
 // A frame:
 //     window->ProcessEvents();
 //     window->BeginFrame();   ... ImGui calls ...
 //     window->EndFrame();     // the scene, then the panels, then shown
-#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "app/starhop-editor/TouchMouse.h"
-
-struct SDL_Window;
-
-namespace engine {
-class Renderer;
-class RenderTarget;
-}  // namespace engine
+#include "engine/platform/sdl/GameWindow.h"
 
 namespace starhop {
 
@@ -43,27 +35,18 @@ public:
     void BeginFrame();
     void EndFrame();
     // Draws the last frame again into an offscreen picture and writes it as a PNG.
-    bool SaveScreenshot(const std::string& path, std::string& error);
+    bool SaveScreenshot(const std::string& path, std::string& error) { return window_->SaveScreenshot(path, error); }
 
-    void SetTitle(const std::string& title);
-    // The font the panels use was found (otherwise ImGui's small built-in one).
-    bool hasFont() const { return hasFont_; }
+    void SetTitle(const std::string& title) { window_->SetTitle(title); }
 
 private:
     EditorWindow() = default;
-    void RenderScene(int width, int height) const;
+    bool TakeEvent(const SDL_Event& event);
 
-    SDL_Window* window_ = nullptr;
-    void* context_ = nullptr;
+    std::unique_ptr<engine::GameWindow> window_;
     bool visible_ = true;
-    bool vsync_ = false;
-    std::uint64_t lastPresent_ = 0;
     bool imgui_ = false, sdlBackend_ = false, glBackend_ = false;
-    bool hasFont_ = false;
-    std::unique_ptr<engine::Renderer> renderer_;
-    std::unique_ptr<engine::RenderTarget> target_;
     TouchMouse touch_;
-    std::string title_;
 };
 
 }  // namespace starhop

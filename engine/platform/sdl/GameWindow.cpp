@@ -61,8 +61,11 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Settings& settings, std::stri
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     // A hidden window is only there for its context; it renders offscreen.
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (settings.visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (!settings.visible)
+        flags |= SDL_WINDOW_HIDDEN;
+    else
+        flags |= SDL_WINDOW_SHOWN | (settings.resizable ? SDL_WINDOW_RESIZABLE : 0);
     const int width = settings.visible ? settings.width : 16, height = settings.visible ? settings.height : 16;
     window->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                        height, flags);
@@ -70,6 +73,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Settings& settings, std::stri
         error = std::string("cannot open an OpenGL window (video driver '") + driver + "': " + SDL_GetError() + ")";
         return nullptr;
     }
+    window->title_ = settings.title;
     window->context_ = SDL_GL_CreateContext(window->window_);
     if (!window->context_) {
         error = std::string("cannot create an OpenGL 3.3 core context (") + SDL_GetError() + ")";
@@ -89,12 +93,9 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Settings& settings, std::stri
         else
             window->keyButtons_[key] = binding.button;
     }
-    if (settings.visible) {
-        window->FollowWindowSize();
-    } else {
-        Screen::width = settings.width;
-        Screen::height = settings.height;
-    }
+    Screen::width = settings.width;
+    Screen::height = settings.height;
+    window->FollowWindowSize();
     return window;
 }
 
@@ -121,6 +122,7 @@ std::string GameWindow::UserDataFolder() {
 bool GameWindow::hasFont() const { return renderer_->hasFont(); }
 
 void GameWindow::FollowWindowSize() {
+    if (!visible_) return;
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window_, &width, &height);
     // A minimised window has no size; keep the last one rather than divide by nothing.
@@ -128,6 +130,12 @@ void GameWindow::FollowWindowSize() {
         Screen::width = width;
         Screen::height = height;
     }
+}
+
+void GameWindow::SetTitle(const std::string& title) {
+    if (title == title_) return;
+    title_ = title;
+    SDL_SetWindowTitle(window_, title.c_str());
 }
 
 void GameWindow::ToggleFullscreen() {
@@ -158,10 +166,11 @@ bool GameWindow::ProcessEvents() {
     int windowWidth = 0, windowHeight = 0;
     SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
     const Vector2 windowSize(windowWidth, windowHeight);
-    if (visible_) FollowWindowSize();
+    FollowWindowSize();
     const Vector2 screen(Screen::width, Screen::height);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (eventHook_ && eventHook_(event)) continue;
         switch (event.type) {
             case SDL_QUIT:
             case SDL_APP_TERMINATING: Application::quitRequested = true; break;
@@ -218,6 +227,11 @@ bool GameWindow::ProcessEvents() {
     return !Application::quitRequested;
 }
 
+void GameWindow::RenderFrame() {
+    renderer_->Render(Screen::width, Screen::height);
+    if (overlay_) overlay_();
+}
+
 float GameWindow::FrameSeconds() {
     const std::uint64_t now = SDL_GetPerformanceCounter();
     const double seconds = lastFrame_ ? Seconds(lastFrame_, now) : 0.0;
@@ -233,13 +247,13 @@ void GameWindow::Present() {
             target_ = RenderTarget::Create(Screen::width, Screen::height, error);
         if (!target_) return;
         target_->Bind();
-        renderer_->Render(Screen::width, Screen::height);
+        RenderFrame();
         RenderTarget::UnbindAll();
         glFinish();
         return;
     }
     RenderTarget::UnbindAll();
-    renderer_->Render(Screen::width, Screen::height);
+    RenderFrame();
     SDL_GL_SwapWindow(window_);
     if (!vsync_) {
         const double spent = lastPresent_ ? Seconds(lastPresent_, SDL_GetPerformanceCounter()) : kPacedFrameSeconds;
@@ -253,7 +267,7 @@ bool GameWindow::SaveScreenshot(const std::string& path, std::string& error) {
         target_ = RenderTarget::Create(Screen::width, Screen::height, error);
     if (!target_) return false;
     target_->Bind();
-    renderer_->Render(Screen::width, Screen::height);
+    RenderFrame();
     const std::vector<std::uint8_t> pixels = target_->ReadPixels();
     RenderTarget::UnbindAll();
     return PngFile::Write(path, target_->width(), target_->height(), pixels, error);

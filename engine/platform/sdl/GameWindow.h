@@ -13,7 +13,12 @@
 // A visible window follows its drawable size into engine::Screen every frame.
 // A hidden window exists only for its GL context: engine::Screen keeps the
 // size given in Settings, which is the size screenshots are taken at.
+//
+// A desktop tool with a UI toolkit of its own (the planet editor's panels)
+// takes the events it wants before the game's handling sees them, and draws
+// its overlay into every frame after the engine's.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -23,6 +28,7 @@
 #include "engine/platform/sdl/PointerRouter.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace engine {
 
@@ -40,6 +46,7 @@ public:
         std::string title = "Starhop";
         int width = 1280, height = 720;
         bool visible = true;
+        bool resizable = true;  // whether the player may drag a visible window's size
         bool audio = true;
         // Escape and a phone's back key are "Cancel", as engines have it.
         std::vector<KeyBinding> keys{{"Escape", "Cancel"}, {"AC Back", "Cancel"}};
@@ -68,8 +75,24 @@ public:
     // in `error`, on failure.
     bool SaveScreenshot(const std::string& path, std::string& error);
 
+    // Sees every event first; one it takes (returns true for) goes no further.
+    using EventHook = std::function<bool(const SDL_Event&)>;
+    void SetEventHook(EventHook hook) { eventHook_ = std::move(hook); }
+    // Drawn over the engine's frame wherever that is drawn: on screen,
+    // offscreen and into screenshots.
+    void SetOverlay(std::function<void()> overlay) { overlay_ = std::move(overlay); }
+    // Takes a visible window's drawable size into engine::Screen; a hidden
+    // one keeps Settings' size. ProcessEvents does this before it takes the
+    // events, so that pointer positions match the frame they arrive in; a
+    // tool that lays out after taking them follows again.
+    void FollowWindowSize();
+
+    void SetTitle(const std::string& title);
     void ToggleFullscreen();
     bool hasFont() const;
+    // For a toolkit that talks to SDL and GL itself.
+    SDL_Window* sdlWindow() const { return window_; }
+    void* glContext() const { return context_; }
 
     // Where a desktop game keeps its user data (SDL's preference folder).
     static std::string UserDataFolder();
@@ -77,7 +100,7 @@ public:
 private:
     GameWindow() = default;
     void HandleKey(int scancode, bool down, bool repeat, std::uint16_t modifiers);
-    void FollowWindowSize();
+    void RenderFrame();
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
@@ -87,6 +110,9 @@ private:
     PointerRouter pointer_;
     bool visible_ = true;
     bool vsync_ = false;
+    std::string title_;
+    EventHook eventHook_;
+    std::function<void()> overlay_;
     std::map<int, std::string> keyButtons_;            // scancode -> virtual button
     std::map<std::string, std::set<int>> heldKeys_;    // virtual button -> keys holding it
     std::uint64_t lastFrame_ = 0, lastPresent_ = 0, lastAudio_ = 0;
