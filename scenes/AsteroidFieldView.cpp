@@ -25,6 +25,8 @@ namespace {
 const Vector3 kCentre = kAsteroidFieldCentre;
 // Rocks come in from above the view and leave below it, in either orientation.
 const float kLaunchZ = 215.0f;
+// The side walls' inner faces, where a rock drifting sideways is taken back.
+const float kEdgeX = kFieldHalfWidth + 35.0f;
 
 void Boundary(const std::string& name, Vector3 offset, Vector3 size) {
     GameObject& wall = GameObject::Create(name);
@@ -57,11 +59,11 @@ void BuildAsteroidField(Wiring& w) {
     fit.HalfHeight = kFieldHalfHeight + 50.0f;
     w.asteroidCamera = camera;
 
-    // The lane's edges, drawn faintly so the player sees where the rocks go.
+    // The field's edges, drawn faintly where the rocks leave it: askew as
+    // they fly, they drift past the launch points' span.
     for (float side : {-1.0f, 1.0f})
         kit::Sprite("Field Edge", engine::SpriteRenderer::Shape::Square, {0.5f, 0.3f, 0.35f, 1.0f},
-                    kCentre + Vector3(side * (kFieldHalfWidth + 2.0f), -5, 0), kit::FlatOnGround(),
-                    {2.0f, 2.0f * kLaunchZ, 1.0f}, 0);
+                    kCentre + Vector3(side * kEdgeX, -5, 0), kit::FlatOnGround(), {2.0f, 2.0f * kLaunchZ, 1.0f}, 0);
 
     // The player's little ship, nose up the screen.
     GameObject& ship = kit::MeshObject("Field Ship", meshes::Ship(), "Standard", {0.85f, 0.88f, 0.95f, 1.0f},
@@ -105,8 +107,8 @@ void BuildAsteroidField(Wiring& w) {
         game.Spawnpoint.push_back(point);
     }
     Boundary("Field Floor", {0, 0, -kLaunchZ - 20.0f}, {420, 60, 20});
-    Boundary("Field Left", {-kFieldHalfWidth - 45.0f, 0, 0}, {20, 60, 3 * kLaunchZ});
-    Boundary("Field Right", {kFieldHalfWidth + 45.0f, 0, 0}, {20, 60, 3 * kLaunchZ});
+    Boundary("Field Left", {-kEdgeX - 10.0f, 0, 0}, {20, 60, 3 * kLaunchZ});
+    Boundary("Field Right", {kEdgeX + 10.0f, 0, 0}, {20, 60, 3 * kLaunchZ});
     Boundary("Field Ceiling", {0, 0, kLaunchZ + 40.0f}, {420, 60, 20});
 
     // The view's own heads-up line, shown while its camera is.

@@ -224,6 +224,8 @@ void DemoPilot::DecidePopup(const std::string& planet) {
     if (CanPress(planet + " Trip Accept"))
         return TapButton(careful ? planet + " Trip Accept" : planet + " Trip Decline", 10);
     if (CanPress(planet + " Talk Back")) {
+        // The owner has had a moment to talk; the rest is read at a glance.
+        if (CanPress(planet + " Skip")) return TapButton(planet + " Skip", 10);
         Reach("encounter read", TextOf(planet + " Location"));
         return TapButton(planet + " Talk Back", 30);
     }

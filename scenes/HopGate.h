@@ -3,8 +3,9 @@
 // has been charted, and the map opens for the next hop only once the ship has
 // reached the planet of the last one. Without it a hop would cost nothing, and
 // a voyage could be crossed on the map alone. While a stop's pop-up is open,
-// neither is offered: the stop is dealt with first. A hint line on the ship
-// view and one on the map say which step comes next.
+// neither is offered: the stop is dealt with first. Fly is not offered while
+// the ship is under way, nor Travel while the map takes no presses. A hint
+// line on the ship view and one on the map say which step comes next.
 #include "engine/Array.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
@@ -26,6 +27,7 @@ public:
     float ArrivalDistance = 0.0f;
     engine::Array<engine::Ref<engine::Canvas>> Popups;
     engine::Ref<engine::Button> FlyButton;
+    engine::Ref<engine::Button> TravelButton;
     engine::Array<engine::Ref<engine::Button>> MapButtons;
     engine::Ref<engine::Text> Hint;     // on the status display
     engine::Ref<engine::Text> MapHint;  // on the star map

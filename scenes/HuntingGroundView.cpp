@@ -7,6 +7,7 @@
 #include "game/minigames/AnimalAI.h"
 #include "game/minigames/HuntingMiniGame.h"
 #include "game/minigames/hitParticlesDestroy.h"
+#include "scenes/ButtonWhen.h"
 #include "scenes/CanvasWhen.h"
 #include "scenes/Meshes.h"
 #include "scenes/OrthographicFit.h"
@@ -59,8 +60,9 @@ void BuildHuntingGround(Wiring& w) {
     camera.orthographic = true;
     camera.backgroundColor = {0.05f, 0.07f, 0.05f, 1.0f};
     OrthographicFit& fit = camera.gameObject().AddComponent<OrthographicFit>();
+    // The plain between its hedges fills the room between the bars.
     fit.HalfWidth = kGroundHalfWidth + 10.0f;
-    fit.HalfHeight = kGroundHalfHeight + 110.0f;
+    fit.HalfHeight = kGroundHalfHeight + 55.0f;
     w.huntingCamera = camera;
 
     kit::MeshObject("Plain", meshes::Cube(), "Standard", {0.28f, 0.42f, 0.3f, 1.0f}, kCentre + Vector3(0, -3, 0),
@@ -122,8 +124,6 @@ void BuildHuntingGround(Wiring& w) {
     crystals.bold = true;
     game.BulletsDisplay = bullets;
     game.AmountFoodGathered = crystals;
-    ui::Label(hud.gameObject(), "Hunting Help", ui::Top(30, 70, 16), "Tap a beast to shoot it. Each shot costs a bullet.",
-              ui::kSmallSize, TextAnchor::MiddleCenter, ui::kDim);
 
     GameObject& bottom = ui::Panel(hud.gameObject(), "Hunting Controls Bar", ui::Bottom(82), ui::kBar, 0.0f).gameObject();
     GameObject& row = ui::Node(bottom, "Hunting Controls", ui::Full(12));
@@ -133,6 +133,25 @@ void BuildHuntingGround(Wiring& w) {
     w.huntingMapButton = ui::MakeButton(row, "Hunting To Map", ui::Column(3, 4, 12), "Star map");
     start.AddListener(engine::Action(game, &HuntingMiniGame::StartMiniGame));
     stop.AddListener(engine::Action(game, &HuntingMiniGame::StopMiniGame));
+    const engine::Ref<HuntingMiniGame> hunting(game);
+    auto offer = [&](engine::Button& button, bool whileHunting) {
+        ButtonWhen& when = button.gameObject().AddComponent<ButtonWhen>();
+        when.Target = button;
+        when.Condition = [hunting, whileHunting] { return hunting->StartGame == whileHunting; };
+    };
+    offer(start, false);
+    offer(stop, true);
+
+    // How to shoot, shown while a hunt runs (the camp says how to begin).
+    engine::Canvas& help = ui::MakeCanvas("Hunting Help", 5, false);
+    CanvasWhen& showHelp = help.gameObject().AddComponent<CanvasWhen>();
+    showHelp.Target = help;
+    showHelp.Condition = [camera = engine::Ref<engine::Camera>(camera), hunting] {
+        return camera->enabled && hunting->StartGame;
+    };
+    ui::Label(help.gameObject(), "Hunting Help Line", ui::Top(30, 70, 16),
+              "Tap a beast to shoot it. Each shot costs a bullet; Stop ends the hunt.", ui::kSmallSize,
+              TextAnchor::MiddleCenter, ui::kDim);
     // Leaving ends the hunt: a hunt left running would spend a bullet on
     // every press in the other views.
     w.huntingShipButton->AddListener(engine::Action(game, &HuntingMiniGame::StopMiniGame));
@@ -143,20 +162,24 @@ void BuildHuntingGround(Wiring& w) {
     engine::Canvas& camp = ui::MakeCanvas("Hunting Camp", 15, false);
     CanvasWhen& showCamp = camp.gameObject().AddComponent<CanvasWhen>();
     showCamp.Target = camp;
-    showCamp.Condition = [camera = engine::Ref<engine::Camera>(camera), hunting = engine::Ref<HuntingMiniGame>(game)] {
+    showCamp.Condition = [camera = engine::Ref<engine::Camera>(camera), hunting] {
         return camera->enabled && !hunting->StartGame;
     };
-    GameObject& panel = ui::Panel(camp.gameObject(), "Camp Panel", ui::Centred({780, 420})).gameObject();
-    ui::Orient(panel, ui::Centred({780, 420}, {0.5f, 0.5f}, {0, -10}),
-               ui::Between({0, 0.5f}, {1, 0.5f}, {12, -250}, {12, -250}));
+    GameObject& panel = ui::Panel(camp.gameObject(), "Camp Panel", ui::Centred({780, 470})).gameObject();
+    ui::Orient(panel, ui::Centred({780, 470}, {0.5f, 0.5f}, {0, -10}),
+               ui::Between({0, 0.5f}, {1, 0.5f}, {12, -280}, {12, -280}));
     GameObject& rows = ui::Node(panel, "Camp Rows", ui::Full(20));
-    auto rowRect = [](int k) { return ui::Row(k, 6, 8); };
-    ui::Label(rows, "Camp Title", rowRect(0), "Camp outfitter", ui::kHeadingSize, TextAnchor::MiddleCenter, ui::kAccent)
+    auto rowRect = [](int k) { return ui::Row(k + 1, 6, 8); };
+    GameObject& heading = ui::Node(rows, "Camp Heading", ui::Row(0, 6, 8));
+    ui::Label(heading, "Camp Title", ui::Between({0, 0.4f}, {1, 1}), "Camp outfitter", ui::kHeadingSize,
+              TextAnchor::MiddleCenter, ui::kAccent)
         .bold = true;
-    GameObject& stock = ui::Node(rows, "Camp Stock", rowRect(1));
+    ui::Label(heading, "Camp Help", ui::Between({0, 0}, {1, 0.4f}), "Buy bullets, then press Hunt below.",
+              ui::kSmallSize, TextAnchor::MiddleCenter, ui::kDim);
+    GameObject& stock = ui::Node(rows, "Camp Stock", rowRect(0));
     game.MaxBulletImage = ui::Label(stock, "Bullet Stock", ui::Column(0, 2, 12), "", ui::kBodySize, TextAnchor::MiddleLeft);
     game.CostBulletText = ui::Label(stock, "Bullet Price", ui::Column(1, 2, 12), "", ui::kBodySize, TextAnchor::MiddleRight);
-    GameObject& amount = ui::Node(rows, "Camp Amount", rowRect(2));
+    GameObject& amount = ui::Node(rows, "Camp Amount", rowRect(1));
     engine::Button& less = ui::MakeButton(amount, "Fewer Bullets", ui::Column(0, 4, 12), "-", 30.0f);
     game.AmountBulletText = ui::Label(amount, "Bullet Amount", ui::Column(1, 4, 12), "", 28.0f);
     engine::Button& more = ui::MakeButton(amount, "More Bullets", ui::Column(2, 4, 12), "+", 30.0f);
@@ -173,9 +196,9 @@ void BuildHuntingGround(Wiring& w) {
             .AddListener(engine::Action(game, action));
         return engine::Ref<engine::Text>(offer);
     };
-    game.FoodPercentagetoKeep = trade(3, "Keep Crystals", "Eat them", &HuntingMiniGame::KeepFood);
-    game.SellingPerFood = trade(4, "Sell Crystals", "Sell them", &HuntingMiniGame::SellFood);
-    GameObject& restLine = ui::Node(rows, "Camp Rest", rowRect(5));
+    game.FoodPercentagetoKeep = trade(2, "Keep Crystals", "Eat them", &HuntingMiniGame::KeepFood);
+    game.SellingPerFood = trade(3, "Sell Crystals", "Sell them", &HuntingMiniGame::SellFood);
+    GameObject& restLine = ui::Node(rows, "Camp Rest", rowRect(4));
     ui::Label(restLine, "Rest Offer", ui::Between({0, 0}, {1, 1}, {0, 0}, {170, 0}),
               "Rest: the crystals are dropped and the outfitter restocks.", ui::kSmallSize, TextAnchor::MiddleLeft,
               ui::kDim);

@@ -74,6 +74,7 @@ void BuildVoyageControls(Wiring& w) {
     gate.ArrivalDistance = 8.0f;
     gate.Popups = w.popups;
     gate.FlyButton = w.flyButton;
+    gate.TravelButton = w.travelButton;
     gate.MapButtons = {w.mapButton, w.huntingMapButton};
     gate.Hint = w.hint;
     gate.MapHint = w.mapHint;

@@ -56,6 +56,7 @@ struct Wiring {
 
     // The star map (StarMapView.cpp).
     engine::Ref<MiniMapPointanClick> map;
+    engine::Ref<engine::Button> travelButton;
     engine::Ref<engine::Text> mapHint;
 
     // The stops along the course (Stops.cpp).

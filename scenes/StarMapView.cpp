@@ -1,6 +1,7 @@
 // The star map: rows of planets along -z, seen from above with the voyage
 // running left to right; a black cover over the rows not yet reached, rails
 // that mark each stretch travelled, the ship marker and the selection arrow.
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -145,7 +146,8 @@ void BuildStarMap(Wiring& w) {
     // The cover's near edge is its position: everything beyond lies under it.
     GameObject& cover = GameObject::Create("Map Cover");
     cover.transform().localPosition = {kMapX, kCoverY, RowZ(0) - 40.0f};
-    kit::Sprite("Map Cover Sprite", SpriteRenderer::Shape::Square, {0.0f, 0.0f, 0.01f, 1.0f}, {0, 0, -4000},
+    // A shade lighter than open space, so the frontier reads as uncharted.
+    kit::Sprite("Map Cover Sprite", SpriteRenderer::Shape::Square, {0.05f, 0.06f, 0.12f, 1.0f}, {0, 0, -4000},
                 kit::FlatOnGround(), {8000.0f, 8000.0f, 1.0f}, 10, &cover);
     // It also stops presses from reaching the hidden planets.
     auto& shield = cover.AddComponent<engine::BoxCollider>();
@@ -195,6 +197,7 @@ void BuildStarMap(Wiring& w) {
     engine::Button& travel = ui::MakeButton(row, "Travel", ui::Column(0, 2, 12), "Travel");
     travel.AddListener(engine::Action(map, &MiniMapPointanClick::TravelDestination));
     map.TravelButton = travel;
+    w.travelButton = travel;
     engine::Button& toShip = ui::MakeButton(row, "To The Ship", ui::Column(1, 2, 12), "To the ship");
 
     MapPopUp& views = GameObject::Create(kViews).AddComponent<MapPopUp>();
@@ -206,6 +209,16 @@ void BuildStarMap(Wiring& w) {
     toShip.AddListener(engine::Action(views, &MapPopUp::ShipCameraChange));
     w.mapButton->AddListener(engine::Action(views, &MapPopUp::MapCameraChange));
     w.huntingMapButton->AddListener(engine::Action(views, &MapPopUp::HuntingCameraChange));
+
+    // The map opens on the next hop's row, as far as the camera's pan allows:
+    // later rows lie beyond the first view.
+    auto frameNextRow = [camera = Ref<engine::Camera>(camera), drag = Ref<DragCamera>(drag), chart = Ref<MiniMapPointanClick>(map)] {
+        Vector3 at = camera->transform().position();
+        at.z = std::clamp(RowZ(chart->Planetpopup) + kMapLeadZ, drag->EndCameraPostion.z, drag->StarCameraPostion.z);
+        camera->transform().SetPosition(at);
+    };
+    w.mapButton->AddListener(frameNextRow);
+    w.huntingMapButton->AddListener(frameNextRow);
 }
 
 }  // namespace starhop::program

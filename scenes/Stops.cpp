@@ -14,10 +14,12 @@
 #include "game/voyage/StoppingPoint.h"
 #include "game/voyage/StoppingStore.h"
 #include "game/voyage/Store.h"
+#include "scenes/ButtonWhen.h"
 #include "scenes/Content.h"
 #include "scenes/Meshes.h"
 #include "scenes/ProgramScene.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SwitchOffAfterStart.h"
 #include "scenes/Tuning.h"
 #include "scenes/Ui.h"
 
@@ -48,8 +50,10 @@ GameObject& StopVolume(const std::string& name, int stop) {
 // A pop-up: a hidden canvas with a panel between the status display's bars.
 GameObject& PopupPanel(engine::Canvas& canvas, const std::string& name) {
     GameObject& panel = ui::Panel(canvas.gameObject(), name + " Panel", ui::Full()).gameObject();
+    // On a tall screen the pop-up takes the lower part, the thumb's reach,
+    // and leaves the ship in sight above it.
     ui::Orient(panel, ui::Between({0.5f, 0}, {0.5f, 1}, {-380, 130}, {-380, 106}),
-               ui::Between({0, 0}, {1, 1}, {12, 130}, {12, 190}));
+               ui::Between({0, 0}, {1, 0.66f}, {12, 130}, {12, 0}));
     return panel;
 }
 
@@ -116,7 +120,7 @@ void BuildSpaceEvent(Wiring& w, int hop) {
     GameObject& volume = StopVolume(name + " Stop", stop);
     const engine::Color beacon =
         event.game == MiniGame::Asteroids ? engine::Color{1.0f, 0.42f, 0.3f, 1.0f} : engine::Color{1.0f, 0.8f, 0.35f, 1.0f};
-    kit::MeshObject(name + " Beacon", meshes::Octahedron(), "Unlit", beacon, {0, 16, StopZ(stop) + 26}, {4, 6, 4});
+    kit::MeshObject(name + " Beacon", meshes::Octahedron(), "Unlit", beacon, {0, 11, StopZ(stop) + 60}, {4, 6, 4});
 
     engine::Canvas& canvas = ui::MakeCanvas(name + " Popup", 10, false);
     StoppingPoint& point = volume.AddComponent<StoppingPoint>();
@@ -138,28 +142,66 @@ struct EncounterLabels {
     engine::Text* extraLine = nullptr;  // the pirate warning's second place
 };
 
+// The talk page's controls: the way in from the greeting, the skip and the
+// way back.
+struct TalkControls {
+    engine::Button* talk = nullptr;
+    engine::Button* skip = nullptr;
+    engine::Button* back = nullptr;
+};
+
+// The letters of the owner's words follow one another this many seconds apart.
+constexpr float kRevealSeconds = 0.03f;
+
+// The screen sits on the dialogue label's own object, so that its reveal
+// writes into the dialogue. It composes at the voyage's start, is then held
+// (switched off by `hold`, which pauses its reveal on the first letter) and
+// talks only while its page is open: the owner starts speaking when the
+// player asks, and a skip shows the rest at once.
 template <class Screen>
-Screen& Compose(GameObject& owner, const EncounterLabels& labels) {
-    Screen& screen = owner.AddComponent<Screen>();
+Screen& Compose(const EncounterLabels& labels, const TalkControls& controls, SwitchOffAfterStart& hold) {
+    engine::Text& dialogue = *labels.dialogue;
+    Screen& screen = dialogue.gameObject().AddComponent<Screen>();
     screen.store7LocationName = *labels.location;
     screen.storeDescription = *labels.description;
     screen.store7TalkButton = *labels.talkCaption;
-    screen.storeOwnerDialogue = *labels.dialogue;
+    screen.storeOwnerDialogue = dialogue;
     if (labels.extraLine) screen.store7Text = *labels.extraLine;
+    screen.delay = kRevealSeconds;
+    hold.Targets.push_back(screen);
+
+    const engine::Ref<Screen> talking(screen);
+    const engine::Ref<engine::Text> words(dialogue);
+    dialogue.enabled = false;
+    auto open = [talking, words](bool shown) {
+        return [talking, words, shown] {
+            talking->enabled = shown;
+            words->enabled = shown;
+        };
+    };
+    controls.talk->AddListener(open(true));
+    controls.back->AddListener(open(false));
+    controls.skip->AddListener(engine::Action(screen, &Screen::SkipToNextText));
+    controls.skip->AddListener([talking, words] { words->text = talking->fullText; });
+    ButtonWhen& skipping = controls.skip->gameObject().AddComponent<ButtonWhen>();
+    skipping.Target = *controls.skip;
+    skipping.Condition = [talking, words] { return words->text != talking->fullText; };
     return screen;
 }
 
-void AddEncounter(Encounter encounter, GameObject& owner, const EncounterLabels& labels, engine::Button& talk) {
+void AddEncounter(Encounter encounter, const EncounterLabels& labels, const TalkControls& controls,
+                  SwitchOffAfterStart& hold) {
     switch (encounter) {
         case Encounter::Raided:
-            talk.AddListener(engine::Action(Compose<store3>(owner, labels), &store3::LargeAniamlScreen));
+            controls.talk->AddListener(
+                engine::Action(Compose<store3>(labels, controls, hold), &store3::LargeAniamlScreen));
             break;
-        case Encounter::Family: Compose<store4>(owner, labels); break;
-        case Encounter::Ghost: Compose<store5>(owner, labels); break;
-        case Encounter::Greenhouse: Compose<store6>(owner, labels); break;
-        case Encounter::Pirates: Compose<store7>(owner, labels); break;
-        case Encounter::Ruined: Compose<store8>(owner, labels); break;
-        case Encounter::Shotgun: Compose<store9>(owner, labels); break;
+        case Encounter::Family: Compose<store4>(labels, controls, hold); break;
+        case Encounter::Ghost: Compose<store5>(labels, controls, hold); break;
+        case Encounter::Greenhouse: Compose<store6>(labels, controls, hold); break;
+        case Encounter::Pirates: Compose<store7>(labels, controls, hold); break;
+        case Encounter::Ruined: Compose<store8>(labels, controls, hold); break;
+        case Encounter::Shotgun: Compose<store9>(labels, controls, hold); break;
         case Encounter::Depot: break;
     }
 }
@@ -181,7 +223,13 @@ void TradeLines(GameObject& page, const std::string& name, float inset, Store& s
     ui::MakeButton(controls, "Buy " + name, ui::Column(3, 4, 12), "Buy").AddListener(engine::Action(store, buy));
 }
 
-void BuildPlanetStore(Wiring& w, int hop) {
+// Listeners that turn from one page of a pop-up to another.
+void Turn(engine::Button& button, GameObject& from, GameObject& to) {
+    button.AddListener(ui::ShowObject(from, false));
+    button.AddListener(ui::ShowObject(to, true));
+}
+
+void BuildPlanetStore(Wiring& w, int hop, SwitchOffAfterStart& hold) {
     const content::PlanetStop& plan = content::PlanetStops().at(static_cast<std::size_t>(hop - 1));
     const std::string name = "Planet " + std::to_string(hop);
     GameObject& volume = StopVolume(name + " Stop", kStopsPerHop * hop);
@@ -192,46 +240,50 @@ void BuildPlanetStore(Wiring& w, int hop) {
     StoppingStore& stop = volume.AddComponent<StoppingStore>();
     stop.StorePopout = owner;
     GameObject& panel = PopupPanel(canvas, name);
-    GameObject& greeting = ui::Node(panel, name + " Greeting", ui::Full());
-    GameObject& talkPage = ui::Node(panel, name + " Talk", ui::Full());
-    GameObject& tradePage = ui::Node(panel, name + " Trade", ui::Full());
+
+    // The store's name heads every page; the pages share the room below it.
+    const bool depot = plan.encounter == Encounter::Depot;
+    EncounterLabels labels;
+    labels.location = &ui::Label(panel, name + " Location", ui::Top(76, 14, 24), depot ? content::DepotName(hop) : "",
+                                 28.0f, TextAnchor::MiddleCenter, ui::kAccent);
+    labels.location->bold = true;
+    GameObject& body = ui::Node(panel, name + " Pages", ui::Between({0, 0}, {1, 1}, {0, 0}, {0, 96}));
+    GameObject& greeting = ui::Node(body, name + " Greeting", ui::Full());
+    GameObject& talkPage = ui::Node(body, name + " Talk", ui::Full());
+    GameObject& tradePage = ui::Node(body, name + " Trade", ui::Full());
     talkPage.SetActive(false);
     tradePage.SetActive(false);
 
-    // The greeting: whose store this is, what it looks like, and the way in.
-    const bool depot = plan.encounter == Encounter::Depot;
-    EncounterLabels labels;
-    labels.location = &ui::Label(greeting, name + " Location", ui::Top(76, 14, 24), depot ? content::DepotName(hop) : "",
-                                 28.0f, TextAnchor::MiddleCenter, ui::kAccent);
-    labels.location->bold = true;
-    GameObject& middle = ui::Node(greeting, name + " About", ui::Between({0, 0}, {1, 1}, {28, 150}, {28, 96}));
+    // The greeting: what the store looks like, and the ways in.
+    GameObject& about = ui::Node(greeting, name + " About", ui::Between({0, 0}, {1, 1}, {28, 150}, {28, 0}));
     const bool pirates = plan.encounter == Encounter::Pirates;
     // The pirates' warning is overheard below the description.
-    labels.description = &ui::Label(middle, name + " Description", pirates ? ui::Top(84) : ui::Full(),
+    labels.description = &ui::Label(about, name + " Description", pirates ? ui::Top(84) : ui::Full(),
                                     depot ? content::DepotDescription(hop) : "", ui::kBodySize, TextAnchor::UpperLeft);
     if (pirates)
-        labels.extraLine = &ui::Label(middle, name + " Overheard", ui::Between({0, 0}, {1, 1}, {0, 0}, {0, 96}), "",
+        labels.extraLine = &ui::Label(about, name + " Overheard", ui::Between({0, 0}, {1, 1}, {0, 0}, {0, 96}), "",
                                       ui::kBodySize, TextAnchor::UpperLeft, ui::kDim);
-    labels.dialogue = &ui::Label(talkPage, name + " Dialogue", ui::Between({0, 0}, {1, 1}, {28, 90}, {28, 24}), "",
-                                 ui::kBodySize, TextAnchor::UpperLeft);
-    engine::Button& talkBack = ui::MakeButton(talkPage, name + " Talk Back", ui::Bottom(ui::kButtonHeight, 16, 200), "Back");
-    talkBack.AddListener(ui::ShowObject(talkPage, false));
-    talkBack.AddListener(ui::ShowObject(greeting, true));
 
     if (!depot) {
-        engine::Button& talk = ui::MakeButton(greeting, name + " Talk To", ui::Bottom(ui::kButtonHeight, 86, 24), "");
-        labels.talkCaption = &ui::CaptionOf(talk);
-        talk.AddListener(ui::ShowObject(greeting, false));
-        talk.AddListener(ui::ShowObject(talkPage, true));
-        AddEncounter(plan.encounter, owner, labels, talk);
+        // The owner's words sit beside the talk page rather than on it: the
+        // screen on their object must be awake from the start to compose.
+        labels.dialogue = &ui::Label(body, name + " Dialogue", ui::Between({0, 0}, {1, 1}, {28, 90}, {28, 0}), "",
+                                     ui::kBodySize, TextAnchor::UpperLeft);
+        TalkControls controls;
+        controls.talk = &ui::MakeButton(greeting, name + " Talk To", ui::Bottom(ui::kButtonHeight, 86, 24), "");
+        labels.talkCaption = &ui::CaptionOf(*controls.talk);
+        GameObject& talkButtons = ui::Node(talkPage, name + " Talk Buttons", ui::Bottom(ui::kButtonHeight, 16, 24));
+        controls.skip = &ui::MakeButton(talkButtons, name + " Skip", ui::Column(0, 2, 16), "Skip");
+        controls.back = &ui::MakeButton(talkButtons, name + " Talk Back", ui::Column(1, 2, 16), "Back");
+        Turn(*controls.talk, greeting, talkPage);
+        Turn(*controls.back, talkPage, greeting);
+        AddEncounter(plan.encounter, labels, controls, hold);
     }
 
     GameObject& actions = ui::Node(greeting, name + " Actions", ui::Bottom(ui::kButtonHeight, 16, 24));
     const bool hunting = plan.huntingTrip >= 0;
     const int count = hunting ? 3 : 2;
-    engine::Button& trade = ui::MakeButton(actions, name + " Shop", ui::Column(0, count, 16), "Trade");
-    trade.AddListener(ui::ShowObject(greeting, false));
-    trade.AddListener(ui::ShowObject(tradePage, true));
+    Turn(ui::MakeButton(actions, name + " Shop", ui::Column(0, count, 16), "Trade"), greeting, tradePage);
     engine::Button& leave = ui::MakeButton(actions, name + " Leave", ui::Column(count - 1, count, 16), "Leave");
     leave.AddListener(engine::Action(stop, &StoppingStore::StorePopdown));
 
@@ -243,35 +295,29 @@ void BuildPlanetStore(Wiring& w, int hop) {
     store.MaxFuelRandom = plan.maxFuelPrice;
     store.MinFoodRandom = plan.minFoodPrice;
     store.MaxFoodRandom = plan.maxFoodPrice;
-    ui::Label(tradePage, name + " Trade Title", ui::Top(40, 14, 24), "Supplies: 10 points of fuel or food a unit",
-              ui::kBodySize, TextAnchor::MiddleCenter, ui::kAccent)
-        .bold = true;
-    GameObject& purse = ui::Node(tradePage, name + " Purse", ui::Top(30, 58, 24));
+    ui::Label(tradePage, name + " Trade Title", ui::Top(34, 0, 24), "Supplies: 10 points of fuel or food a unit",
+              ui::kBodySize, TextAnchor::MiddleCenter, ui::kDim);
+    GameObject& purse = ui::Node(tradePage, name + " Purse", ui::Top(30, 40, 24));
     ui::Label(purse, name + " Purse Caption", ui::Full(), "Money aboard", ui::kBodySize, TextAnchor::MiddleLeft, ui::kDim);
     w.stats->CurrencyText.push_back(
         ui::Label(purse, name + " Purse Value", ui::Full(), "", ui::kBodySize, TextAnchor::MiddleRight));
-    TradeLines(tradePage, "Fuel", 100, store, store.MaxFuelImage, store.FuelCostText, store.AmountFuelText,
+    TradeLines(tradePage, "Fuel", 80, store, store.MaxFuelImage, store.FuelCostText, store.AmountFuelText,
                &Store::AmountFuelChangeDown, &Store::AmountFuelChangeUp, &Store::BuyFuel);
-    TradeLines(tradePage, "Food", 206, store, store.MaxFoodImage, store.FoodCostText, store.AmountFoodText,
+    TradeLines(tradePage, "Food", 184, store, store.MaxFoodImage, store.FoodCostText, store.AmountFoodText,
                &Store::AmountFoodChangeDown, &Store::AmountFoodChangeUp, &Store::BuyFood);
-    engine::Button& back = ui::MakeButton(tradePage, name + " Trade Back", ui::Bottom(ui::kButtonHeight, 16, 200), "Back");
-    back.AddListener(ui::ShowObject(tradePage, false));
-    back.AddListener(ui::ShowObject(greeting, true));
+    Turn(ui::MakeButton(tradePage, name + " Trade Back", ui::Bottom(ui::kButtonHeight, 16, 200), "Back"), tradePage,
+         greeting);
 
     if (hunting) {
-        GameObject& huntPage = ui::Node(panel, name + " Hunt", ui::Full());
+        GameObject& huntPage = ui::Node(body, name + " Hunt", ui::Full());
         huntPage.SetActive(false);
-        engine::Button& offer = ui::MakeButton(actions, name + " Hunt Offer", ui::Column(1, 3, 16), "Hunt");
-        offer.AddListener(ui::ShowObject(greeting, false));
-        offer.AddListener(ui::ShowObject(huntPage, true));
+        Turn(ui::MakeButton(actions, name + " Hunt Offer", ui::Column(1, 3, 16), "Hunt"), greeting, huntPage);
         const StoryEvent& trip = content::HuntingTrips().at(static_cast<std::size_t>(plan.huntingTrip));
         engine::Button* notToday = nullptr;
         engine::Button& land = EventPage(w, owner, huntPage, name + " Trip", trip, notToday);
-        land.AddListener(ui::ShowObject(huntPage, false));
-        land.AddListener(ui::ShowObject(greeting, true));
+        Turn(land, huntPage, greeting);
         land.AddListener(engine::Action(stop, &StoppingStore::StorePopdown));
-        notToday->AddListener(ui::ShowObject(huntPage, false));
-        notToday->AddListener(ui::ShowObject(greeting, true));
+        Turn(*notToday, huntPage, greeting);
     }
     w.popups.push_back(canvas);
 }
@@ -303,10 +349,11 @@ void BuildArrival(Wiring& w) {
 }  // namespace
 
 void BuildStops(Wiring& wiring) {
+    SwitchOffAfterStart& hold = GameObject::Create("Encounter Screens").AddComponent<SwitchOffAfterStart>();
     for (int hop = 1; hop <= kHops; ++hop) {
         BuildSpaceEvent(wiring, hop);
         if (hop < kHops)
-            BuildPlanetStore(wiring, hop);
+            BuildPlanetStore(wiring, hop, hold);
         else
             BuildArrival(wiring);
     }

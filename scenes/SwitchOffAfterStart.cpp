@@ -2,7 +2,7 @@
 
 namespace starhop {
 
-void SwitchOffAfterStart::LateUpdate() {
+void SwitchOffAfterStart::Update() {
     bool waiting = false;
     for (const engine::Ref<engine::Behaviour>& target : Targets) {
         if (target->started())

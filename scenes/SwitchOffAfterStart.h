@@ -1,7 +1,10 @@
 #pragma once
-// Switches behaviours off once they have started: the name generators of the
+// Switches behaviours off once they have started. The name generators of the
 // crew screen do their work when they start, and would otherwise keep drawing
-// their debugging button over the screen.
+// their debugging button over the screen; the encounter screens compose their
+// texts when they start and then wait, their reveal held, until the player
+// asks to talk. It acts in Update, before the frame's routines run, so a
+// routine a target started in its Start has not moved on yet.
 #include "engine/Array.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
@@ -12,7 +15,7 @@ class SwitchOffAfterStart : public engine::Behaviour {
 public:
     engine::Array<engine::Ref<engine::Behaviour>> Targets;
 
-    void LateUpdate() override;
+    void Update() override;
 };
 
 }  // namespace starhop

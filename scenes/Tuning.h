@@ -50,6 +50,8 @@ inline constexpr float kMapCameraHeight = 600.0f;
 inline constexpr float kMapCameraStartZ = -2265.0f;
 inline constexpr float kMapHalfLength = 900.0f;  // along z, always in view
 inline constexpr float kMapHalfWidth = 330.0f;   // across the columns, with room for the bars
+// Opened for a hop, the map shows the next row this far right of the middle.
+inline constexpr float kMapLeadZ = 0.3f * kMapHalfLength;
 inline constexpr float kDragSpeed = 16.0f;
 inline constexpr float kCoverY = 86.0f;
 inline constexpr float kMarkerHeight = 60.0f;

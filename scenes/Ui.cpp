@@ -18,16 +18,16 @@ RectTransform Bottom(float height, float inset, float side) {
 }
 
 RectTransform Column(int index, int count, float gap) {
-    const float a = static_cast<float>(index) / count, b = static_cast<float>(index + 1) / count;
-    // Half a gap inside every inner edge, none at the parent's own edges.
-    const float left = index == 0 ? 0.0f : gap * 0.5f, right = index == count - 1 ? 0.0f : gap * 0.5f;
-    return RectTransform::Stretch({a, 0}, {b, 1}, {left, 0}, {-right, 0});
+    // Equal cells: cell k spans k/n of the parent plus k/n of one gap, less
+    // the gap after it, so every cell is (width - gaps) / n wide.
+    const float n = static_cast<float>(count), k = static_cast<float>(index);
+    return RectTransform::Stretch({k / n, 0}, {(k + 1) / n, 1}, {gap * k / n, 0}, {gap * (k + 1) / n - gap, 0});
 }
 
 RectTransform Row(int index, int count, float gap) {
-    const float top = 1.0f - static_cast<float>(index) / count, bottom = 1.0f - static_cast<float>(index + 1) / count;
-    const float above = index == 0 ? 0.0f : gap * 0.5f, below = index == count - 1 ? 0.0f : gap * 0.5f;
-    return RectTransform::Stretch({0, bottom}, {1, top}, {0, below}, {0, -above});
+    const float n = static_cast<float>(count), k = static_cast<float>(index);
+    return RectTransform::Stretch({0, 1 - (k + 1) / n}, {1, 1 - k / n}, {0, gap - gap * (k + 1) / n},
+                                  {0, -gap * k / n});
 }
 
 RectTransform Centred(Vector2 size, Vector2 anchor, Vector2 offset) { return RectTransform::Fixed(anchor, size, offset); }

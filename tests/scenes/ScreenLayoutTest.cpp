@@ -231,6 +231,8 @@ TEST_P(ScreenLayoutTest, EveryScreenOfAVoyage) {
         states.push_back({planet + " greeting", [planet] { Show(planet + " Popup", true); }});
         if (content::PlanetStops()[k - 1].encounter != content::Encounter::Depot) {
             states.push_back({planet + " talk", [planet] { Click(planet + " Talk To"); }});
+            // The owner's whole words, not only the letters revealed so far.
+            states.push_back({planet + " talk, every word", [planet] { Click(planet + " Skip"); }});
             states.push_back({planet + " talk done", [planet] { Click(planet + " Talk Back"); }});
         }
         states.push_back({planet + " trade", [planet] { Click(planet + " Shop"); }});

@@ -1,5 +1,6 @@
 // The "Program" scene as the player drives it: the hop gate between the map
-// and the flight, pause and the lose screen holding time still although
+// and the flight, the map opening on the next hop, an owner who speaks when
+// spoken to, pause and the lose screen holding time still although
 // fast-forward sets the time scale every frame, Escape and a lost focus
 // pausing, a new voyage after a lost one, and the views the screenshots show.
 #include <gtest/gtest.h>
@@ -11,11 +12,13 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Screen.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "game/starmap/MiniMapPointanClick.h"
 #include "game/voyage/MovingSpeed.h"
 #include "game/voyage/ShipStats.h"
@@ -95,6 +98,7 @@ TEST_F(VoyageControlsTest, TheShipFliesOnlyToAChartedPlanetAndTheMapOpensOnlyOnA
     Click("Open Map");
     ChartFirstHop();
     EXPECT_EQ(Named("Star Map").RequireComponent<MiniMapPointanClick>().Planetpopup, 1);
+    EXPECT_FALSE(Interactable("Travel")) << "the map takes no presses until the planet is reached";
     Click("To The Ship");
     EXPECT_TRUE(Interactable("Fly"));
     EXPECT_FALSE(Interactable("Open Map")) << "the planet is not reached yet";
@@ -105,6 +109,7 @@ TEST_F(VoyageControlsTest, TheShipFliesOnlyToAChartedPlanetAndTheMapOpensOnlyOnA
     EXPECT_EQ(copies, 1);
 
     Click("Fly");
+    EXPECT_FALSE(Interactable("Fly")) << "already under way";
     // The space event first: its pop-up holds both buttons back.
     harness.StepSeconds(4.0f);
     EXPECT_TRUE(Shown("Event 1 Popup"));
@@ -118,6 +123,59 @@ TEST_F(VoyageControlsTest, TheShipFliesOnlyToAChartedPlanetAndTheMapOpensOnlyOnA
     Click("Planet 1 Leave");
     EXPECT_FALSE(Interactable("Fly")) << "the next hop is not charted";
     EXPECT_TRUE(Interactable("Open Map"));
+    EXPECT_TRUE(NoExceptions());
+}
+
+// Later rows lie beyond the map's first view: opening the map for a hop
+// brings that hop's row into view, within the camera's pan.
+TEST_F(VoyageControlsTest, TheMapOpensOnTheNextHopsRow) {
+    MiniMapPointanClick& map = Named("Star Map").RequireComponent<MiniMapPointanClick>();
+    const engine::Camera& camera = Named("Map Camera").RequireComponent<engine::Camera>();
+    Click("To The Ship");
+    for (int hops : {0, 3, 6, tuning::kHops - 1}) {
+        SCOPED_TRACE(hops);
+        map.Planetpopup = hops;
+        // Straight at the button: the hop gate would hold it back, the ship
+        // being still at home.
+        Named("Open Map").RequireComponent<engine::Button>().Click();
+        harness.Step(1);
+        const float z = tuning::kRowZ0 - tuning::kRowSpacing * static_cast<float>(hops);
+        const engine::Vector3 row = camera.WorldToScreenPoint({tuning::kMapX, 0.0f, z});
+        EXPECT_GT(row.x, 0.1f * engine::Screen::width);
+        EXPECT_LT(row.x, 0.95f * engine::Screen::width);
+        Click("To The Ship");
+    }
+    EXPECT_TRUE(NoExceptions());
+}
+
+// The encounter's owner says nothing until the player asks; the words then
+// come letter by letter, wait while the player steps away, and Skip shows
+// the rest at once.
+TEST_F(VoyageControlsTest, AnOwnerSpeaksLetterByLetterWhenSpokenTo) {
+    const engine::Text& words = Named("Planet 2 Dialogue").RequireComponent<engine::Text>();
+    Named("Planet 2 Popup").RequireComponent<engine::Canvas>().enabled = true;
+    harness.StepSeconds(2.0f);
+    EXPECT_EQ(words.text, "") << "no one talks before the player asks";
+
+    Click("Planet 2 Talk To");
+    harness.StepSeconds(0.5f);
+    const std::string early = words.text;
+    EXPECT_FALSE(early.empty());
+    Click("Planet 2 Talk Back");
+    const std::string left = words.text;
+    harness.StepSeconds(2.0f);
+    EXPECT_EQ(words.text, left) << "the owner waits while the player is away";
+
+    Click("Planet 2 Talk To");
+    EXPECT_TRUE(Interactable("Planet 2 Skip"));
+    Click("Planet 2 Skip");
+    const std::string whole = words.text;
+    EXPECT_GT(whole.size(), left.size());
+    EXPECT_GE(left.size(), early.size());
+    EXPECT_EQ(whole.rfind(left, 0), 0u) << "the reveal showed the start of the same words";
+    EXPECT_FALSE(Interactable("Planet 2 Skip")) << "nothing left to skip";
+    harness.StepSeconds(1.0f);
+    EXPECT_EQ(words.text, whole);
     EXPECT_TRUE(NoExceptions());
 }
 
