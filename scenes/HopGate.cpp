@@ -36,7 +36,8 @@ void HopGate::LateUpdate() {
     else if (hops == 0)
         MapHint->text = "Hop " + next + ": tap a planet in the first column, then Travel.";
     else
-        MapHint->text = "Hop " + next + ": tap a planet in the next column, higher or lower than the ship, then Travel.";
+        MapHint->text =
+            "Hop " + next + ": tap a planet in the next column, higher or lower than the ship, then Travel.";
 
     const std::string planet = "planet " + std::to_string(hops);
     if (popupOpen)

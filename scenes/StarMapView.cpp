@@ -212,7 +212,8 @@ void BuildStarMap(Wiring& w) {
 
     // The map opens on the next hop's row, as far as the camera's pan allows:
     // later rows lie beyond the first view.
-    auto frameNextRow = [camera = Ref<engine::Camera>(camera), drag = Ref<DragCamera>(drag), chart = Ref<MiniMapPointanClick>(map)] {
+    auto frameNextRow = [camera = Ref<engine::Camera>(camera), drag = Ref<DragCamera>(drag),
+                         chart = Ref<MiniMapPointanClick>(map)] {
         Vector3 at = camera->transform().position();
         at.z = std::clamp(RowZ(chart->Planetpopup) + kMapLeadZ, drag->EndCameraPostion.z, drag->StarCameraPostion.z);
         camera->transform().SetPosition(at);
