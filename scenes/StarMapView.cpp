@@ -18,6 +18,7 @@
 #include "scenes/FaceMaterialMirror.h"
 #include "scenes/KeepScreenSize.h"
 #include "scenes/Meshes.h"
+#include "scenes/NextRowMarks.h"
 #include "scenes/OrthographicFit.h"
 #include "scenes/ProgramScene.h"
 #include "scenes/SceneKit.h"
@@ -143,6 +144,21 @@ void BuildStarMap(Wiring& w) {
                 engine::EulerDegrees(90, -90, 0), Vector3(30.0f), 5, &arrow);
     keepSize(arrow);
 
+    // A glow under every planet the next hop may reach; a little of it may
+    // lie under the cover's edge, never a planet beyond it.
+    NextRowMarks& marks = GameObject::Create("Next Row Marks").AddComponent<NextRowMarks>();
+    const engine::Color glow{ui::kAccent.r, ui::kAccent.g, ui::kAccent.b, 0.4f};
+    for (int row = 0; row < kRows; ++row)
+        for (int column : kRowColumns[static_cast<std::size_t>(row)]) {
+            // Named "row.column", columns 1 to 3 from the left.
+            const std::string place = std::to_string(row) + "." + std::to_string(column + 2);
+            GameObject& mark = kit::Sprite("Hop Mark " + place, SpriteRenderer::Shape::Circle, glow,
+                                           SlotPosition(row, column) - Vector3(0, 10, 0), kit::FlatOnGround(),
+                                           Vector3(2.0f * kHopMarkRadius), 1);
+            marks.Marks.push_back(mark.RequireComponent<SpriteRenderer>());
+            marks.Rows.push_back(row);
+        }
+
     // The cover's near edge is its position: everything beyond lies under it.
     GameObject& cover = GameObject::Create("Map Cover");
     cover.transform().localPosition = {kMapX, kCoverY, RowZ(0) - 40.0f};
@@ -155,6 +171,7 @@ void BuildStarMap(Wiring& w) {
     shield.center = {0, 0, -4000.0f};
 
     MiniMapPointanClick& map = GameObject::Create("Star Map").AddComponent<MiniMapPointanClick>();
+    marks.Map = map;
     map.MiniCamera = camera;
     map.BlackCover = cover;
     map.Ship = marker;

@@ -42,6 +42,7 @@ inline constexpr float kShortestHop = 300.0f;
 inline constexpr float kFarthestReach = -400.0f;
 inline constexpr float kMapPlanetScale = 34.0f;      // world units of radius
 inline constexpr float kMapPlanetPickRadius = 2.2f;  // collider, in planet radii
+inline constexpr float kHopMarkRadius = 50.0f;       // the glow under a reachable planet
 inline constexpr int kSpareMapPlanets = 2;           // pool planets left off the map
 inline constexpr int kPlanetResolution = 24;
 inline constexpr int kMinSpin = 6, kMaxSpin = 30;    // degrees per second

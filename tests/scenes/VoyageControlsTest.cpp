@@ -1,18 +1,20 @@
 // The "Program" scene as the player drives it: the hop gate between the map
-// and the flight, the map opening on the next hop, an owner who speaks when
-// spoken to, pause and the lose screen holding time still although
-// fast-forward sets the time scale every frame, Escape and a lost focus
-// pausing, a new voyage after a lost one, and the views the screenshots show.
+// and the flight, the map opening on the next hop, the glows that mark where
+// the next hop may go, an owner who speaks when spoken to, pause and the lose
+// screen holding time still although fast-forward sets the time scale every
+// frame, Escape and a lost focus pausing, a new voyage after a lost one, and the views the screenshots show.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/testing/Harness.h"
@@ -145,6 +147,36 @@ TEST_F(VoyageControlsTest, TheMapOpensOnTheNextHopsRow) {
         EXPECT_LT(row.x, 0.95f * engine::Screen::width);
         Click("To The Ship");
     }
+    EXPECT_TRUE(NoExceptions());
+}
+
+// The glows under the map's planets show where the next hop may go: any
+// planet of the first row at first, nothing while a hop is under way, then
+// the next row's planets that are not straight ahead of the ship.
+TEST_F(VoyageControlsTest, GlowsMarkThePlanetsTheNextHopMayReach) {
+    MiniMapPointanClick& map = Named("Star Map").RequireComponent<MiniMapPointanClick>();
+    // The marks that are lit, as "row.column" names.
+    const auto lit = [] {
+        std::vector<std::string> names;
+        for (int row = 0; row < tuning::kRows; ++row)
+            for (int column = 1; column <= 3; ++column) {
+                const std::string place = std::to_string(row) + "." + std::to_string(column);
+                const GameObject* mark = GameObject::Find("Hop Mark " + place);
+                if (mark && mark->RequireComponent<engine::SpriteRenderer>().enabled) names.push_back(place);
+            }
+        return names;
+    };
+    EXPECT_EQ(lit(), (std::vector<std::string>{"0.1", "0.2", "0.3"}));
+
+    ChartFirstHop();
+    EXPECT_TRUE(lit().empty()) << "the map takes no presses while a hop is under way";
+
+    // The marker stands at the middle planet now. Were the map to take
+    // presses for a row of three, its middle planet is straight ahead.
+    MiniMapPointanClick::Raycaston = true;
+    map.Planetpopup = 2;
+    harness.Step(1);
+    EXPECT_EQ(lit(), (std::vector<std::string>{"2.1", "2.3"}));
     EXPECT_TRUE(NoExceptions());
 }
 
