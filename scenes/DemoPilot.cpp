@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -115,6 +116,10 @@ void DemoPilot::BeforeFrame() {
     if (wait_ > 0) {
         --wait_;
         return;
+    }
+    if (!done_.reaches.empty()) {
+        Reach(done_.reaches, done_.detail);
+        done_ = {};
     }
     if (!taps_.empty()) return RunTap();
     switch (mode_) {
@@ -270,15 +275,15 @@ void DemoPilot::DecideTrade(GameObject& popup) {
     const int fuel = wanted(ShipStats::Fuel, store->MaxFuel, store->FuelCost, ShipStats::currency);
     if (fuel > 0 && store->AmountFuel < fuel) return TapButton("More Fuel", 3);
     if (store->AmountFuel > 0) {
-        Reach("supplies bought", std::to_string(store->AmountFuel) + " fuel at $" + std::to_string(store->FuelCost));
-        return TapButton("Buy Fuel", 6);
+        return TapButtonReaching("Buy Fuel", 6, "supplies bought",
+                                 std::to_string(store->AmountFuel) + " fuel at $" + std::to_string(store->FuelCost));
     }
     const int food = wanted(ShipStats::Food, store->MaxFood, store->FoodCost,
                             ShipStats::currency - kCure);
     if (food > 0 && store->AmountFood < food) return TapButton("More Food", 3);
     if (store->AmountFood > 0) {
-        Reach("supplies bought", std::to_string(store->AmountFood) + " food at $" + std::to_string(store->FoodCost));
-        return TapButton("Buy Food", 6);
+        return TapButtonReaching("Buy Food", 6, "supplies bought",
+                                 std::to_string(store->AmountFood) + " food at $" + std::to_string(store->FoodCost));
     }
     TapButton(back, 10);
 }
@@ -464,9 +469,14 @@ void DemoPilot::Pan() {
 
 // ---- The hand -------------------------------------------------------------------------
 
-void DemoPilot::TapButton(const std::string& name, int waitAfter) { taps_.push_back({name, std::nullopt, waitAfter}); }
+void DemoPilot::TapButton(const std::string& name, int waitAfter) { taps_.push_back({name, std::nullopt, waitAfter, {}, {}}); }
 
-void DemoPilot::TapPoint(Vector2 point, int waitAfter) { taps_.push_back({"", point, waitAfter}); }
+void DemoPilot::TapButtonReaching(const std::string& name, int waitAfter, const std::string& what,
+                                  const std::string& detail) {
+    taps_.push_back({name, std::nullopt, waitAfter, what, detail});
+}
+
+void DemoPilot::TapPoint(Vector2 point, int waitAfter) { taps_.push_back({"", point, waitAfter, {}, {}}); }
 
 // A tap is a press in one frame and a release at the same place in the next.
 void DemoPilot::RunTap() {
@@ -489,6 +499,7 @@ void DemoPilot::RunTap() {
     Release();
     wait_ = tap.waitAfter;
     tapFrame_ = 0;
+    done_ = std::move(tap);
     taps_.erase(taps_.begin());
 }
 

@@ -56,6 +56,9 @@ private:
         std::string button;  // a shown button by name, or
         std::optional<engine::Vector2> point;  // a screen point
         int waitAfter = 4;
+        // A milestone the tap reaches, noted once the wait after it is over,
+        // so that the status line shows what the tap did.
+        std::string reaches, detail;
     };
 
     void Decide();
@@ -71,6 +74,7 @@ private:
     void Pan();
 
     void TapButton(const std::string& name, int waitAfter = 4);
+    void TapButtonReaching(const std::string& name, int waitAfter, const std::string& what, const std::string& detail);
     void TapPoint(engine::Vector2 point, int waitAfter = 4);
     void RunTap();
     void Press(engine::Vector2 point);
@@ -85,6 +89,7 @@ private:
     int tapFrame_ = 0;
     engine::Vector2 tapPoint_{0.0f};
     int wait_ = 0;
+    Tap done_;  // the last tap, whose milestone waits for the end of wait_
     Mode mode_ = Mode::Idle;
     bool held_ = false;
     engine::Vector2 pointer_{0.0f};
