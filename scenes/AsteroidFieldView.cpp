@@ -4,12 +4,12 @@
 
 #include "engine/physics/Collider.h"
 #include "game/minigames/AstroidGameobject.h"
-#include "scenes/CanvasWhen.h"
 #include "scenes/Content.h"
 #include "scenes/Meshes.h"
 #include "scenes/OrthographicFit.h"
 #include "scenes/ProgramScene.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SwitchWhen.h"
 #include "scenes/Tuning.h"
 #include "scenes/Ui.h"
 

@@ -7,12 +7,11 @@
 #include "game/minigames/AnimalAI.h"
 #include "game/minigames/HuntingMiniGame.h"
 #include "game/minigames/hitParticlesDestroy.h"
-#include "scenes/ButtonWhen.h"
-#include "scenes/CanvasWhen.h"
 #include "scenes/Meshes.h"
 #include "scenes/OrthographicFit.h"
 #include "scenes/ProgramScene.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SwitchWhen.h"
 #include "scenes/Tuning.h"
 #include "scenes/Ui.h"
 

@@ -5,11 +5,11 @@
 #include "game/voyage/MainMenu.h"
 #include "game/voyage/MovingSpeed.h"
 #include "game/voyage/Pause.h"
-#include "scenes/CanvasWhen.h"
 #include "scenes/HopGate.h"
 #include "scenes/PauseControl.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SwitchWhen.h"
 #include "scenes/Ui.h"
 
 namespace starhop {

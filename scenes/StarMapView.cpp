@@ -14,7 +14,6 @@
 #include "game/starmap/PlanetSpawn.h"
 #include "game/starmap/RotatePlanet.h"
 #include "game/starmap/RotatePlanet2.h"
-#include "scenes/CanvasWhen.h"
 #include "scenes/FaceMaterialMirror.h"
 #include "scenes/KeepScreenSize.h"
 #include "scenes/Meshes.h"
@@ -22,6 +21,7 @@
 #include "scenes/OrthographicFit.h"
 #include "scenes/ProgramScene.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SwitchWhen.h"
 #include "scenes/Tuning.h"
 #include "scenes/Ui.h"
 

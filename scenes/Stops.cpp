@@ -14,12 +14,12 @@
 #include "game/voyage/StoppingPoint.h"
 #include "game/voyage/StoppingStore.h"
 #include "game/voyage/Store.h"
-#include "scenes/ButtonWhen.h"
 #include "scenes/Content.h"
 #include "scenes/Meshes.h"
 #include "scenes/ProgramScene.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SwitchOffAfterStart.h"
+#include "scenes/SwitchWhen.h"
 #include "scenes/Tuning.h"
 #include "scenes/Ui.h"
 
