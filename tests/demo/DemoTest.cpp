@@ -2,38 +2,25 @@
 // playing a whole voyage and printing its milestones.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <regex>
 #include <sstream>
 #include <string>
 
 #include "scenes/DemoPilot.h"
+#include "tests/support/RunCommand.h"
 
 namespace starhop {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status = -1;
-    std::string output;
-};
+using Outcome = test_support::CommandResult;
 
 Outcome Starhop(const std::string& arguments) {
-    const std::string command = std::string(STARHOP_BIN_DIR) + "/starhop " + arguments + " 2>&1";
-    Outcome run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return test_support::RunCommand(std::string(STARHOP_BIN_DIR) + "/starhop " + arguments);
 }
 
 TEST(DemoTest, PlaysAWholeVoyageAndReachesEveryMilestone) {

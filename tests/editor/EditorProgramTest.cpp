@@ -3,7 +3,6 @@
 #ifndef STARHOP_NO_EDITOR_PROGRAM
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -11,26 +10,14 @@
 #include <string>
 
 #include "tests/render/Picture.h"
+#include "tests/support/RunCommand.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status = -1;
-    std::string output;  // standard output and error together
-};
-
-Outcome Shell(const std::string& script) {
-    Outcome run;
-    FILE* pipe = popen(("(" + script + ") 2>&1").c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using Outcome = test_support::CommandResult;
+using test_support::RunCommand;
 
 struct EditorProgramTest : ::testing::Test {
     fs::path folder = fs::temp_directory_path() / ("starhop-editor-program-" + std::to_string(getpid()));
@@ -41,7 +28,7 @@ struct EditorProgramTest : ::testing::Test {
     }
 
     static Outcome Editor(const std::string& arguments, const std::string& environment = "SDL_VIDEODRIVER=offscreen") {
-        return Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + environment + " '" STARHOP_BIN_DIR
+        return RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + environment + " '" STARHOP_BIN_DIR
                      "/starhop-editor' " + arguments);
     }
     static bool NoGl(const Outcome& run) {

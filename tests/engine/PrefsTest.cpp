@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -8,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/testing/Harness.h"
+#include "tests/support/RunCommand.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -19,13 +19,8 @@ std::string Probe(const std::string& folder, const std::string& verb, const std:
                   const std::string& value) {
     const std::string command = std::string(STARHOP_BIN_DIR) + "/prefs_probe '" + folder + "' " + verb + " '" +
                                 key + "' '" + value + "' 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return "<cannot run the probe>";
-    std::string out;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
-    const int status = pclose(pipe);
-    return status == 0 ? out : "<probe failed>";
+    const test_support::CommandResult run = test_support::RunCommand(command);
+    return run.status == 0 ? run.output : "<probe failed>";
 }
 
 int PrefsLines() {

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -11,15 +9,14 @@
 #include <vector>
 
 #include "tests/render/Picture.h"
+#include "tests/support/RunCommand.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string output;  // standard output and error together
-};
+using Outcome = test_support::CommandResult;
+using test_support::RunCommand;
 
 class ProgramTest : public ::testing::Test {
 protected:
@@ -36,20 +33,8 @@ protected:
 
     // Runs the game with no display and no sound card, its preferences kept here.
     Outcome Starhop(const std::string& arguments, const std::string& environment = "") const {
-        return Shell("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" + folder.string() + "' HOME='" +
+        return RunCommand("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" + folder.string() + "' HOME='" +
                      folder.string() + "' " + environment + " '" STARHOP_BIN_DIR "/starhop' " + arguments);
-    }
-
-    static Outcome Shell(const std::string& script) {
-        const std::string command = "(" + script + ") 2>&1";
-        Outcome run;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return run;
-        char buffer[4096];
-        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
-        const int status = pclose(pipe);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
     }
 
     static bool NoGl(const Outcome& run) {
@@ -150,9 +135,9 @@ TEST_F(ProgramTest, PlayWithoutADisplaySaysSoAndStops) {
 }
 
 TEST_F(ProgramTest, PlaysInAWindowUntilAskedToStop) {
-    if (Shell("command -v xvfb-run && command -v xauth").status != 0) GTEST_SKIP() << "xvfb-run or xauth is missing";
+    if (RunCommand("command -v xvfb-run && command -v xauth").status != 0) GTEST_SKIP() << "xvfb-run or xauth is missing";
     // A virtual X display; the game gets two seconds, then the signal a desktop sends at log-out.
-    const Outcome run = Shell("env -u XDG_DATA_HOME HOME='" + folder.string() + "' SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1600x1400x24' sh -c \"'" STARHOP_BIN_DIR "/starhop' --size 720x1280 & p=\\$!; sleep 2; kill -TERM \\$p; wait \\$p\"");
+    const Outcome run = RunCommand("env -u XDG_DATA_HOME HOME='" + folder.string() + "' SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1600x1400x24' sh -c \"'" STARHOP_BIN_DIR "/starhop' --size 720x1280 & p=\\$!; sleep 2; kill -TERM \\$p; wait \\$p\"");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output.find("starhop:"), std::string::npos) << run.output;
     EXPECT_TRUE(fs::exists(folder / ".local/share/Starhop/starhop")) << "play keeps its preferences in SDL's folder";
