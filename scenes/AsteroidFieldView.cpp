@@ -2,6 +2,7 @@
 // while rocks fall from the top of the view, seen from straight above.
 #include <array>
 
+#include "engine/Format.h"
 #include "engine/physics/Collider.h"
 #include "game/minigames/AstroidGameobject.h"
 #include "scenes/Content.h"
@@ -127,8 +128,10 @@ void BuildAsteroidField(Wiring& w) {
     engine::Canvas& start = ui::MakeCanvas("Asteroid Start", 20, false);
     engine::Text* intro = nullptr;
     engine::Button& go = FieldPanel(start, "Asteroid Start", "Asteroid field", intro,
-                                    "Drag your ship out of the rocks' way for 18 seconds. Every hit costs the ship: "
-                                    "fuel, food, and at nine or ten hits the crew's health.",
+                                    "Drag your ship out of the rocks' way for " +
+                                        engine::FormatFloat(MiniGameAsteroids::kGameSeconds) +
+                                        " seconds. Every hit costs the ship: fuel, food, and at nine or ten hits "
+                                        "the crew's health.",
                                     "Start");
     go.AddListener(engine::Action(game, &MiniGameAsteroids::StartMiniGame));
     go.AddListener(engine::Action(game, &MiniGameAsteroids::EnableGame));
