@@ -27,11 +27,11 @@ private:
     std::string currentText;
 
 public:
-    // Carried like the other screens' dialogue pools, but this screen has no dialogue of its own.
     engine::Array<std::string> firstName = encounter_words::FirstNames();
     engine::Array<std::string> secondName = encounter_words::SecondNames();
     engine::Array<std::string> store7Name = {"Mart"};
     engine::Array<std::string> goingOutOfBusiness = encounter_words::GoingOutOfBusiness();
+    // Carried like the other screens' dialogue pools, but this screen has no dialogue of its own.
     engine::Array<std::string> store8Dialogue;
     engine::Array<std::string> store7Description = {" "};
     engine::Array<std::string> strangeAnimalNames = encounter_words::StrangeAnimalNames();
