@@ -22,8 +22,11 @@ void HopGate::LateUpdate() {
     const bool arrived = Arrived();
     FlyButton->interactable = !popupOpen && !arrived && !MovingSpeed::Shipmoving;
     for (const engine::Ref<engine::Button>& button : MapButtons) button->interactable = !popupOpen && arrived;
-    // The map decides when Travel may be pressed while it takes presses.
-    if (!MiniMapPointanClick::Raycaston) TravelButton->interactable = false;
+    // The map decides when Travel may be pressed while it takes presses,
+    // from the first press it judges after opening.
+    const bool mapOpened = MiniMapPointanClick::Raycaston && !mapTookPresses_;
+    if (!MiniMapPointanClick::Raycaston || mapOpened) TravelButton->interactable = false;
+    mapTookPresses_ = MiniMapPointanClick::Raycaston;
 
     // The player sees the map's rows as columns: the voyage runs from left
     // to right, and "straight ahead" is level with the ship marker.

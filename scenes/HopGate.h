@@ -4,7 +4,9 @@
 // reached the planet of the last one. Without it a hop would cost nothing, and
 // a voyage could be crossed on the map alone. While a stop's pop-up is open,
 // neither is offered: the stop is dealt with first. Fly is not offered while
-// the ship is under way, nor Travel while the map takes no presses. A hint
+// the ship is under way, nor Travel while the map takes no presses; when the
+// map opens, Travel waits for a press to be judged, since opening the map
+// switches it on whatever was chosen last (perhaps a refused planet). A hint
 // line on the ship view and one on the map say which step comes next.
 #include "engine/Array.h"
 #include "engine/Behaviour.h"
@@ -36,6 +38,9 @@ public:
 
     // The ship is at the planet of the last hop (or home, before the first).
     bool Arrived() const;
+
+private:
+    bool mapTookPresses_ = false;  // as of the last frame
 };
 
 }  // namespace starhop
