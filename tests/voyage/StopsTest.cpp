@@ -101,3 +101,26 @@ TEST(Stops, PopUpWithoutACanvasIsReported) {
     harness.Step();
     EXPECT_TRUE(LoggedStartingWith("Exception in Start of 'Bare stop': 'No canvas' has no"));
 }
+
+// Set off again with the pop-up still open and brought back into the stop:
+// the second arrival halts the ship once more and leaves the pop-up shown.
+TEST(Stops, AnArrivalWhileThePopUpIsOpenHaltsAgain) {
+    engine::Harness harness;
+    ResetVoyageState();
+    MovingSpeed& ship = BuildShip(10.0f);
+    StoppingStore& stop = BuildStop<StoppingStore>("Stop", 3.0f);
+    ShipStats::Fuel = ShipStats::Food = 100.0f;
+    harness.Step();
+    ship.Resume();
+    harness.StepSeconds(0.5f);
+    ASSERT_TRUE(Shown(stop));
+    ASSERT_FALSE(MovingSpeed::Shipmoving);
+
+    ship.transform().SetPosition({0.0f, 0.0f, -5.0f});  // out of the volume, behind it
+    harness.Step();
+    ship.Resume();
+    harness.StepSeconds(1.0f);
+    EXPECT_TRUE(Shown(stop));
+    EXPECT_FALSE(MovingSpeed::Shipmoving);
+    EXPECT_LT(ship.transform().position().z, 3.0f) << "halted on entering, not past the stop";
+}
