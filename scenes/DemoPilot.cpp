@@ -469,7 +469,9 @@ void DemoPilot::Pan() {
 
 // ---- The hand -------------------------------------------------------------------------
 
-void DemoPilot::TapButton(const std::string& name, int waitAfter) { taps_.push_back({name, std::nullopt, waitAfter, {}, {}}); }
+void DemoPilot::TapButton(const std::string& name, int waitAfter) {
+    taps_.push_back({name, std::nullopt, waitAfter, {}, {}});
+}
 
 void DemoPilot::TapButtonReaching(const std::string& name, int waitAfter, const std::string& what,
                                   const std::string& detail) {
