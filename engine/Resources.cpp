@@ -13,10 +13,6 @@ std::string Resources::AssetFolder() {
     if (!folder_.empty()) return folder_;
     std::error_code ec;
     if (const char* env = std::getenv("STARHOP_ASSETS"); env && *env) return folder_ = env;
-    if (!programPath_.empty()) {
-        const fs::path beside = fs::absolute(programPath_, ec).parent_path() / ".." / ".." / "assets";
-        if (fs::is_directory(beside, ec)) return folder_ = fs::weakly_canonical(beside, ec).string();
-    }
     if (fs::is_directory("assets", ec)) return folder_ = fs::absolute("assets", ec).string();
 #ifdef STARHOP_ASSET_DIR
     return folder_ = STARHOP_ASSET_DIR;

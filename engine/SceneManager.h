@@ -32,7 +32,6 @@ public:
 
     // Engine side: performs a pending load; true if one happened.
     static bool ApplyPendingLoad();
-    static bool HasPendingLoad() { return pending_.has_value(); }
 
 private:
     struct Entry {

@@ -14,10 +14,6 @@ class GameObject;
 
 struct Aabb {
     Vector3 min{0.0f}, max{0.0f};
-    bool Overlaps(const Aabb& other) const {
-        return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y &&
-               other.min.y <= max.y && min.z <= other.max.z && other.min.z <= max.z;
-    }
 };
 
 // A collider's shape in world space, computed once per step.
