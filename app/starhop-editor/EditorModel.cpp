@@ -11,8 +11,8 @@
 
 #include <unistd.h>
 
-#include "engine/GameObject.h"
-#include "engine/MeshFilter.h"
+#include "engine/world/GameObject.h"
+#include "engine/graphics/MeshFilter.h"
 #include "game/planets/PlanetSettingsFile.h"
 
 namespace starhop {

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "game/planets/ColourSettings.h"
 #include "game/planets/Planet.h"
 #include "game/planets/ShapeSettings.h"

@@ -9,7 +9,7 @@
 
 #include "app/starhop-editor/EditorModel.h"
 #include "app/starhop-editor/PreviewCamera.h"
-#include "engine/Camera.h"
+#include "engine/graphics/Camera.h"
 
 namespace starhop {
 

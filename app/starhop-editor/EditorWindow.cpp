@@ -8,9 +8,9 @@
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
 
-#include "engine/Application.h"
-#include "engine/Log.h"
-#include "engine/Screen.h"
+#include "engine/platform/Application.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Screen.h"
 
 namespace starhop {
 

@@ -2,10 +2,10 @@
 // The preview's view of the planet: a camera looking along +z at the planet,
 // drags that turn the planet, and a zoom. The camera frames the planet's
 // extent in the part of the window the panels leave free.
-#include "engine/Camera.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
-#include "engine/Transform.h"
+#include "engine/graphics/Camera.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/world/Transform.h"
 
 namespace starhop {
 

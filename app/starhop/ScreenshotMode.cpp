@@ -5,11 +5,11 @@
 
 #include "app/starhop/Modes.h"
 #include "app/starhop/WindowSettings.h"
-#include "engine/Engine.h"
-#include "engine/Random.h"
-#include "engine/SceneManager.h"
+#include "engine/loop/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/world/SceneManager.h"
 #include "engine/platform/sdl/GameWindow.h"
-#include "scenes/Scenes.h"
+#include "scenes/builders/Scenes.h"
 
 namespace starhop {
 

@@ -8,16 +8,16 @@
 
 #include "app/starhop/Modes.h"
 #include "app/starhop/WindowSettings.h"
-#include "engine/Application.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/Screen.h"
+#include "engine/platform/Application.h"
+#include "engine/input/Input.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/sdl/GameWindow.h"
-#include "engine/testing/Harness.h"
-#include "engine/testing/ScriptRecorder.h"
-#include "engine/testing/ScriptRunner.h"
-#include "engine/testing/StateSnapshot.h"
-#include "scenes/Scenes.h"
+#include "engine/platform/headless/Harness.h"
+#include "play/ScriptRecorder.h"
+#include "play/ScriptRunner.h"
+#include "play/StateSnapshot.h"
+#include "scenes/builders/Scenes.h"
 
 // Scripted and recorded play. Both step the game through engine::Harness at
 // its fixed frame time, so that a recording replays headless frame for frame;

@@ -15,14 +15,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Prefs.h"
-#include "engine/Random.h"
-#include "engine/SceneManager.h"
-#include "engine/Screen.h"
-#include "scenes/DemoPilot.h"
-#include "scenes/Scenes.h"
+#include "engine/loop/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/files/Prefs.h"
+#include "engine/core/Random.h"
+#include "engine/world/SceneManager.h"
+#include "engine/platform/Screen.h"
+#include "play/DemoPilot.h"
+#include "scenes/builders/Scenes.h"
 #ifdef STARHOP_BENCH_RENDER
 #include "engine/platform/sdl/GameWindow.h"
 #endif

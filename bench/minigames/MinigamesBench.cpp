@@ -11,13 +11,13 @@
 
 #include <string>
 
-#include "engine/Camera.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/Random.h"
+#include "engine/graphics/Camera.h"
+#include "engine/loop/Engine.h"
+#include "engine/world/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
-#include "engine/testing/Harness.h"
+#include "engine/platform/headless/Harness.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/minigames/AnimalAI.h"

@@ -1,7 +1,7 @@
 // How long composing the voyage's music takes at start.
 #include <benchmark/benchmark.h>
 
-#include "scenes/MusicComposer.h"
+#include "scenes/music/MusicComposer.h"
 
 namespace {
 

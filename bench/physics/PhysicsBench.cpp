@@ -11,11 +11,11 @@
 
 #include <btBulletCollisionCommon.h>
 
-#include "engine/Behaviour.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/world/Behaviour.h"
+#include "engine/loop/Engine.h"
+#include "engine/world/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/time/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"

@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/testing/Harness.h"
+#include "engine/world/GameObject.h"
+#include "engine/platform/headless/Harness.h"
 #include "game/planets/Noise.h"
 #include "game/planets/Planet.h"
 #include "game/planets/PlanetSettingsFile.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/GameObject.h"
+#include "engine/world/GameObject.h"
 #include "engine/audio/AudioSource.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "engine/Component.h"
+#include "engine/world/Component.h"
 #include "engine/audio/AudioClip.h"
 
 namespace engine {

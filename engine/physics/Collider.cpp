@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/GameObject.h"
+#include "engine/world/GameObject.h"
 #include "engine/physics/Physics.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "engine/Component.h"
+#include "engine/world/Component.h"
 #include "engine/physics/Ray.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 #include <bit>
 #include <cmath>
 
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/world/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {

@@ -14,7 +14,7 @@
 #include <limits>
 #include <vector>
 
-#include "engine/Transform.h"
+#include "engine/world/Transform.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {

@@ -14,7 +14,7 @@
 #include <stb/stb_truetype.h>
 #pragma GCC diagnostic pop
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 

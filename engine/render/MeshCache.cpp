@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/Mesh.h"
+#include "engine/core/Log.h"
+#include "engine/graphics/Mesh.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <memory>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "engine/render/Gl.h"
 
 namespace engine {

@@ -5,12 +5,12 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/MeshFilter.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Starfield.h"
-#include "engine/World.h"
+#include "engine/graphics/Camera.h"
+#include "engine/world/GameObject.h"
+#include "engine/graphics/MeshFilter.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Starfield.h"
+#include "engine/world/World.h"
 
 namespace engine {
 

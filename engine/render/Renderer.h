@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Math.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/Math.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/render/Gl.h"
 #include "engine/render/MeshCache.h"
 #include "engine/render/ShaderProgram.h"

@@ -6,7 +6,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/Starfield.h"
+#include "engine/graphics/Starfield.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Camera.h"
+#include "engine/graphics/Camera.h"
 #include "engine/render/Gl.h"
 #include "engine/render/ShaderProgram.h"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Camera.h"
+#include "engine/graphics/Camera.h"
 #include "engine/ui/Text.h"
 
 namespace engine {

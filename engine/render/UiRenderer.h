@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Camera.h"
-#include "engine/Math.h"
+#include "engine/graphics/Camera.h"
+#include "engine/core/Math.h"
 #include "engine/render/Font.h"
 #include "engine/render/Gl.h"
 #include "engine/render/ShaderProgram.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The root of a screen-space UI tree. `enabled` shows or hides the whole tree.
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/world/Component.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 

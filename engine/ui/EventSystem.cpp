@@ -2,9 +2,9 @@
 
 #include <exception>
 
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
+#include "engine/world/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HoldButton.h"
 #include "engine/ui/UiTree.h"

@@ -5,8 +5,8 @@
 // while the pointer stays on it.
 #include <string>
 
-#include "engine/Math.h"
-#include "engine/Ref.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 

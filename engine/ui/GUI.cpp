@@ -1,7 +1,7 @@
 #include "engine/ui/GUI.h"
 
-#include "engine/Input.h"
-#include "engine/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 
 namespace engine {
 

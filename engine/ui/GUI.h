@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Camera.h"
+#include "engine/graphics/Camera.h"
 
 namespace engine {
 

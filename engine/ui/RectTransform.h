@@ -2,9 +2,9 @@
 // Where a UI element sits: anchors as fractions of the parent's rectangle and
 // offsets from them in the canvas's reference pixels, so layouts follow the
 // window as it changes size and shape.
-#include "engine/Camera.h"
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/graphics/Camera.h"
+#include "engine/world/Component.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 

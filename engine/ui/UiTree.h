@@ -4,7 +4,7 @@
 // event system hit-tests it, so both always agree.
 #include <vector>
 
-#include "engine/Camera.h"
+#include "engine/graphics/Camera.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "game/crew/CandidateButtons.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/world/GameObject.h"
+#include "engine/core/Log.h"
 
 namespace starhop {
 

@@ -2,8 +2,8 @@
 // What the two crew selection behaviours share about their candidate buttons.
 #include <string>
 
-#include "engine/Array.h"
-#include "engine/Ref.h"
+#include "engine/core/Array.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 
 namespace starhop {

@@ -1,11 +1,11 @@
 #include "game/crew/CharacterSelection.h"
 
-#include "engine/Errors.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Prefs.h"
-#include "engine/SceneManager.h"
-#include "engine/StateRegistry.h"
+#include "engine/core/Errors.h"
+#include "engine/world/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/files/Prefs.h"
+#include "engine/world/SceneManager.h"
+#include "engine/world/StateRegistry.h"
 #include "game/crew/CandidateButtons.h"
 
 namespace starhop {

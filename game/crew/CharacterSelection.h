@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/Array.h"
-#include "engine/Behaviour.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
+#include "engine/core/Array.h"
+#include "engine/world/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 

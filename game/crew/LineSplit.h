@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/Array.h"
+#include "engine/core/Array.h"
 
 namespace starhop {
 

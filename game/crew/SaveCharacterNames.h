@@ -1,7 +1,7 @@
 #pragma once
 // Sits on the crew selection screen with nothing to do: the names are saved by
 // CharacterSelection's departure.
-#include "engine/Behaviour.h"
+#include "engine/world/Behaviour.h"
 
 namespace starhop {
 

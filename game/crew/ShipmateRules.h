@@ -5,13 +5,13 @@
 // differs (its preference key, its name field, its death check while hungry).
 #include <string>
 
-#include "engine/Array.h"
-#include "engine/Log.h"
-#include "engine/Math.h"
-#include "engine/Prefs.h"
-#include "engine/Random.h"
-#include "engine/Ref.h"
-#include "engine/Time.h"
+#include "engine/core/Array.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/files/Prefs.h"
+#include "engine/core/Random.h"
+#include "engine/core/Ref.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "game/voyage/ShipStats.h"
 

@@ -1,6 +1,6 @@
 #include "game/crew/ShipmatesStats1.h"
 
-#include "engine/StateRegistry.h"
+#include "engine/world/StateRegistry.h"
 #include "game/crew/ShipmateRules.h"
 
 namespace starhop {

@@ -3,9 +3,9 @@
 // and death model that runs on every physics step while food is low.
 #include <string>
 
-#include "engine/Array.h"
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "engine/core/Array.h"
+#include "engine/world/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 
 namespace starhop {

@@ -1,6 +1,6 @@
 #include "game/crew/ShipmatesStats2.h"
 
-#include "engine/StateRegistry.h"
+#include "engine/world/StateRegistry.h"
 #include "game/crew/ShipmateRules.h"
 
 namespace starhop {

@@ -4,9 +4,9 @@
 // death check in the hunger branch that waits on the sickness timer.
 #include <string>
 
-#include "engine/Array.h"
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "engine/core/Array.h"
+#include "engine/world/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 
 namespace starhop {

@@ -1,8 +1,8 @@
 #include "game/crew/nameGenerator.h"
 
-#include "engine/Camera.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/graphics/Camera.h"
+#include "engine/core/Log.h"
+#include "engine/files/Resources.h"
 #include "engine/ui/GUI.h"
 #include "game/crew/LineSplit.h"
 

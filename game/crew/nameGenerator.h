@@ -3,11 +3,11 @@
 // button that logs another one.
 #include <string>
 
-#include "engine/Array.h"
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "engine/core/Array.h"
+#include "engine/world/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
-#include "game/encounters/WordDraw.h"
+#include "game/words/WordDraw.h"
 
 namespace starhop {
 

@@ -1,6 +1,6 @@
 #include "game/crew/randomName.h"
 
-#include "game/encounters/WordDraw.h"
+#include "game/words/WordDraw.h"
 
 namespace starhop {
 

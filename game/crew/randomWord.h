@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/Array.h"
-#include "engine/Behaviour.h"
+#include "engine/core/Array.h"
+#include "engine/world/Behaviour.h"
 
 namespace starhop {
 

@@ -1,8 +1,8 @@
 #pragma once
 // A diagnostic for a set of buttons: logs which one was clicked.
-#include "engine/Array.h"
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "engine/core/Array.h"
+#include "engine/world/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 

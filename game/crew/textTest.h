@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Behaviour.h"
+#include "engine/world/Behaviour.h"
 
 namespace starhop {
 

@@ -1,6 +1,6 @@
 #include "game/crew/textTest2ThisTimeItsPersonal.h"
 
-#include "game/encounters/WordDraw.h"
+#include "game/words/WordDraw.h"
 
 namespace starhop {
 

@@ -2,9 +2,9 @@
 // Shows a random one-sentence planet description from two adjective lists.
 #include <string>
 
-#include "engine/Array.h"
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "engine/core/Array.h"
+#include "engine/world/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 
 namespace starhop {

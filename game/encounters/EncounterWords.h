@@ -4,7 +4,7 @@
 // changing one screen's copy changes nothing elsewhere.
 #include <string>
 
-#include "engine/Array.h"
+#include "engine/core/Array.h"
 
 namespace starhop::encounter_words {
 

@@ -1,7 +1,7 @@
 #include "game/encounters/Typewriter.h"
 
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/world/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 
 namespace starhop {

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/Routine.h"
+#include "engine/world/Behaviour.h"
+#include "engine/time/Routine.h"
 
 namespace starhop {
 

@@ -1,9 +1,9 @@
 #include "game/encounters/store5.h"
 
-#include "engine/GameObject.h"
-#include "engine/StateRegistry.h"
+#include "engine/world/GameObject.h"
+#include "engine/world/StateRegistry.h"
 #include "game/encounters/Typewriter.h"
-#include "game/encounters/WordDraw.h"
+#include "game/words/WordDraw.h"
 
 namespace starhop {
 

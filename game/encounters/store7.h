@@ -3,10 +3,10 @@
 // Composes its labels once, before its first frame, from its word pools.
 #include <string>
 
-#include "engine/Array.h"
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
+#include "engine/core/Array.h"
+#include "engine/world/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/time/Routine.h"
 #include "engine/ui/Text.h"
 #include "game/encounters/EncounterWords.h"
 

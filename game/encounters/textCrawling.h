@@ -5,9 +5,9 @@
 // letters so far.
 #include <string>
 
-#include "engine/Array.h"
-#include "engine/Behaviour.h"
-#include "engine/Routine.h"
+#include "engine/core/Array.h"
+#include "engine/world/Behaviour.h"
+#include "engine/time/Routine.h"
 
 namespace starhop {
 

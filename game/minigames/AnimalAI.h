@@ -1,7 +1,7 @@
 #pragma once
 // One spawned animal of the hunting ground: walks along its own right axis,
 // now and then stands still or walks on, and vanishes at an "Edge".
-#include "engine/Behaviour.h"
+#include "engine/world/Behaviour.h"
 
 namespace starhop {
 

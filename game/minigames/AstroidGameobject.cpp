@@ -1,9 +1,9 @@
 #include "game/minigames/AstroidGameobject.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/StateRegistry.h"
-#include "engine/Time.h"
+#include "engine/world/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/world/StateRegistry.h"
+#include "engine/time/Time.h"
 #include "engine/physics/Collider.h"
 
 namespace starhop {

@@ -2,8 +2,8 @@
 // One asteroid of the asteroid field's fixed pool: flies along its own right
 // axis while it has speed, and parks again at the common park position when it
 // meets the ship or a boundary.
-#include "engine/Behaviour.h"
-#include "engine/Math.h"
+#include "engine/world/Behaviour.h"
+#include "engine/core/Math.h"
 
 namespace starhop {
 

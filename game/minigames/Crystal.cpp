@@ -1,10 +1,10 @@
 #include "game/minigames/Crystal.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/StateRegistry.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "engine/world/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/world/StateRegistry.h"
+#include "engine/time/Time.h"
+#include "engine/world/World.h"
 #include "engine/physics/Collider.h"
 #include "game/minigames/StopOrGo.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A drifting crystal: moves in a straight line along its own right axis and
 // vanishes when its lifetime is over or at once when it touches an "Edge".
-#include "engine/Behaviour.h"
+#include "engine/world/Behaviour.h"
 
 namespace starhop {
 

@@ -1,11 +1,11 @@
 #include "game/minigames/Enemiesv2.h"
 
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/StateRegistry.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/world/StateRegistry.h"
+#include "engine/time/Time.h"
+#include "engine/world/World.h"
 #include "engine/physics/Collider.h"
 
 namespace starhop {

@@ -2,11 +2,11 @@
 // A drone enemy drawn as a sprite: keeps its distance from the player's ship,
 // fires at a steady pace, flashes red and loses a health point at every hit
 // from a "Hurt" object, and leaves a radish behind when its health runs out.
-#include "engine/Array.h"
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
+#include "engine/core/Array.h"
+#include "engine/world/Behaviour.h"
+#include "engine/world/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/time/Routine.h"
 #include "engine/ui/Image.h"
 
 namespace starhop {

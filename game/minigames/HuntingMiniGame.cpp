@@ -3,11 +3,11 @@
 #include <climits>
 #include <string>
 
-#include "engine/Input.h"
-#include "engine/Random.h"
-#include "engine/StateRegistry.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "engine/input/Input.h"
+#include "engine/core/Random.h"
+#include "engine/world/StateRegistry.h"
+#include "engine/time/Time.h"
+#include "engine/world/World.h"
 #include "engine/physics/Physics.h"
 #include "game/voyage/ShipStats.h"
 

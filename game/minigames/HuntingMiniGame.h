@@ -3,13 +3,13 @@
 // animal spawner, the shot under the pointer, the crystals gathered, and the
 // keep, sell and rest actions that turn them into food or money and restock
 // the store.
-#include "engine/Animator.h"
-#include "engine/Array.h"
-#include "engine/Behaviour.h"
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
+#include "engine/graphics/Animator.h"
+#include "engine/core/Array.h"
+#include "engine/world/Behaviour.h"
+#include "engine/graphics/Camera.h"
+#include "engine/world/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/time/Routine.h"
 #include "engine/ui/Text.h"
 
 namespace starhop {

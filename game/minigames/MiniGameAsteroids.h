@@ -4,12 +4,12 @@
 // labels, dragging the ship under the pointer, and the outcome's penalty.
 #include <string>
 
-#include "engine/Array.h"
-#include "engine/Behaviour.h"
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
+#include "engine/core/Array.h"
+#include "engine/world/Behaviour.h"
+#include "engine/graphics/Camera.h"
+#include "engine/world/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/crew/ShipmatesStats1.h"

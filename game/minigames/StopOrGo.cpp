@@ -1,7 +1,7 @@
 #include "game/minigames/StopOrGo.h"
 
-#include "engine/Random.h"
-#include "engine/Time.h"
+#include "engine/core/Random.h"
+#include "engine/time/Time.h"
 
 namespace starhop {
 

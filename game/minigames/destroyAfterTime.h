@@ -2,7 +2,7 @@
 // Removes its own object a set time after its first frame. The request is
 // repeated every frame; the first one decides, since a later request never
 // postpones an earlier one.
-#include "engine/Behaviour.h"
+#include "engine/world/Behaviour.h"
 
 namespace starhop {
 

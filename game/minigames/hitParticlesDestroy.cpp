@@ -1,7 +1,7 @@
 #include "game/minigames/hitParticlesDestroy.h"
 
-#include "engine/StateRegistry.h"
-#include "engine/World.h"
+#include "engine/world/StateRegistry.h"
+#include "engine/world/World.h"
 
 namespace starhop {
 

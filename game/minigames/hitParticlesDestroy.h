@@ -1,6 +1,6 @@
 #pragma once
 // Removes its own object a set time after its first frame, with one request.
-#include "engine/Behaviour.h"
+#include "engine/world/Behaviour.h"
 
 namespace starhop {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The colour every face of a planet is drawn in.
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace starhop {
 

@@ -2,7 +2,7 @@
 // A noise filter maps points on the unit sphere to elevation contributions.
 #include <cstddef>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace starhop {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "game/planets/ConditionalHideAttribute.h"
 
 namespace starhop {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Errors.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Material.h"
-#include "engine/MeshRenderer.h"
+#include "engine/core/Errors.h"
+#include "engine/world/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/MeshRenderer.h"
 
 namespace starhop {
 

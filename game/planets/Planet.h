@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Array.h"
-#include "engine/Behaviour.h"
-#include "engine/MeshFilter.h"
-#include "engine/Ref.h"
+#include "engine/core/Array.h"
+#include "engine/world/Behaviour.h"
+#include "engine/graphics/MeshFilter.h"
+#include "engine/core/Ref.h"
 #include "game/planets/ColourSettings.h"
 #include "game/planets/FaceRenderMask.h"
 #include "game/planets/ShapeGenerator.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Errors.h"
-#include "engine/Log.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
 #include "game/planets/NoiseFilterFactory.h"
 
 namespace starhop {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "game/planets/INoiseFilter.h"
 #include "game/planets/ShapeSettings.h"
 

@@ -2,7 +2,7 @@
 // The shape of a planet: the radius of its undisplaced sphere and its noise
 // layers, in evaluation order. Saved as a planet settings file (see
 // PlanetSettingsFile).
-#include "engine/Array.h"
+#include "engine/core/Array.h"
 #include "game/planets/NoiseLayer.h"
 
 namespace starhop {

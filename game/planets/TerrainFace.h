@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Math.h"
-#include "engine/Mesh.h"
+#include "engine/core/Math.h"
+#include "engine/graphics/Mesh.h"
 #include "game/planets/ShapeGenerator.h"
 
 namespace starhop {

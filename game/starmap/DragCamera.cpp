@@ -1,8 +1,8 @@
 #include "game/starmap/DragCamera.h"
 
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/StateRegistry.h"
+#include "engine/world/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/world/StateRegistry.h"
 #include "game/starmap/MapPopUp.h"
 
 namespace starhop {

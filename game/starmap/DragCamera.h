@@ -2,10 +2,10 @@
 // Pans the map camera along the voyage axis by horizontal drags, while the
 // map is the open view, within limits taken from the camera's start position.
 // Sits on the map camera's own object.
-#include "engine/Behaviour.h"
-#include "engine/Camera.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
+#include "engine/world/Behaviour.h"
+#include "engine/graphics/Camera.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace starhop {
 

@@ -1,6 +1,6 @@
 #include "game/starmap/MapPopUp.h"
 
-#include "engine/StateRegistry.h"
+#include "engine/world/StateRegistry.h"
 #include "game/starmap/MiniMapPointanClick.h"
 #include "game/voyage/MovingSpeed.h"
 

@@ -2,9 +2,9 @@
 // Switches between the ship view and the star map, and from the hunting
 // ground to the map, keeping the ship and the map's presses in step with the
 // open view. The game opens on the map.
-#include "engine/Behaviour.h"
-#include "engine/Camera.h"
-#include "engine/Ref.h"
+#include "engine/world/Behaviour.h"
+#include "engine/graphics/Camera.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 

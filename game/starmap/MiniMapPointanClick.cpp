@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Format.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/MeshRenderer.h"
-#include "engine/StateRegistry.h"
-#include "engine/World.h"
+#include "engine/core/Format.h"
+#include "engine/input/Input.h"
+#include "engine/core/Log.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/world/StateRegistry.h"
+#include "engine/world/World.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Plane.h"
 

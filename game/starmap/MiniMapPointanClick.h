@@ -5,13 +5,13 @@
 // the black cover and the line sprites follow the number of travels.
 #include <memory>
 
-#include "engine/Array.h"
-#include "engine/Behaviour.h"
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/Material.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
+#include "engine/core/Array.h"
+#include "engine/world/Behaviour.h"
+#include "engine/graphics/Camera.h"
+#include "engine/world/GameObject.h"
+#include "engine/graphics/Material.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 
 namespace starhop {

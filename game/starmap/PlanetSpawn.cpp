@@ -1,8 +1,8 @@
 #include "game/starmap/PlanetSpawn.h"
 
-#include "engine/MeshRenderer.h"
-#include "engine/Random.h"
-#include "engine/StateRegistry.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/core/Random.h"
+#include "engine/world/StateRegistry.h"
 
 namespace starhop {
 

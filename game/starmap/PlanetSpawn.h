@@ -4,11 +4,11 @@
 // marker is on, every frame.
 #include <memory>
 
-#include "engine/Array.h"
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Material.h"
-#include "engine/Ref.h"
+#include "engine/core/Array.h"
+#include "engine/world/Behaviour.h"
+#include "engine/world/GameObject.h"
+#include "engine/graphics/Material.h"
+#include "engine/core/Ref.h"
 
 namespace starhop {
 

@@ -1,9 +1,9 @@
 #include "game/starmap/RotatePlanet.h"
 
-#include "engine/Random.h"
-#include "engine/StateRegistry.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/core/Random.h"
+#include "engine/world/StateRegistry.h"
+#include "engine/time/Time.h"
+#include "engine/world/Transform.h"
 
 namespace starhop {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Spins a planet about its own y axis at a speed drawn when it starts.
-#include "engine/Behaviour.h"
+#include "engine/world/Behaviour.h"
 
 namespace starhop {
 

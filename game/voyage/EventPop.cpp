@@ -1,6 +1,6 @@
 #include "game/voyage/EventPop.h"
 
-#include "engine/StateRegistry.h"
+#include "engine/world/StateRegistry.h"
 #include "game/voyage/ShipStats.h"
 
 namespace starhop {

@@ -3,9 +3,9 @@
 // to the asteroid field's or the hunting ground's view.
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/Camera.h"
-#include "engine/Ref.h"
+#include "engine/world/Behaviour.h"
+#include "engine/graphics/Camera.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 

@@ -1,7 +1,7 @@
 #include "game/voyage/FastForward.h"
 
-#include "engine/Input.h"
-#include "engine/Time.h"
+#include "engine/input/Input.h"
+#include "engine/time/Time.h"
 
 namespace starhop {
 

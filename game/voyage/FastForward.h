@@ -1,6 +1,6 @@
 #pragma once
 // Game time runs ten times faster while the "FastForward" button is held.
-#include "engine/Behaviour.h"
+#include "engine/world/Behaviour.h"
 
 namespace starhop {
 

@@ -1,7 +1,7 @@
 #include "game/voyage/MainMenu.h"
 
-#include "engine/Application.h"
-#include "engine/SceneManager.h"
+#include "engine/platform/Application.h"
+#include "engine/world/SceneManager.h"
 
 namespace starhop {
 

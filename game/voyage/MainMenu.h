@@ -1,6 +1,6 @@
 #pragma once
 // Scene changes for the menus' buttons.
-#include "engine/Behaviour.h"
+#include "engine/world/Behaviour.h"
 
 namespace starhop {
 

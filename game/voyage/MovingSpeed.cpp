@@ -1,7 +1,7 @@
 #include "game/voyage/MovingSpeed.h"
 
-#include "engine/StateRegistry.h"
-#include "engine/Time.h"
+#include "engine/world/StateRegistry.h"
+#include "engine/time/Time.h"
 #include "game/voyage/ShipStats.h"
 
 namespace starhop {

@@ -2,9 +2,9 @@
 // Drives the ship along +z and burns fuel and food while it is under way.
 // The class-wide fields are the game's shared motion state; Stop() is how the
 // map and the stops halt the ship.
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/world/Behaviour.h"
+#include "engine/world/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 

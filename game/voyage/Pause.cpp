@@ -1,6 +1,6 @@
 #include "game/voyage/Pause.h"
 
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 
 namespace starhop {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Stops and restarts game time for the pause buttons.
-#include "engine/Behaviour.h"
+#include "engine/world/Behaviour.h"
 
 namespace starhop {
 

@@ -4,9 +4,9 @@
 #include <limits>
 #include <string>
 
-#include "engine/Format.h"
-#include "engine/StateRegistry.h"
-#include "engine/Time.h"
+#include "engine/core/Format.h"
+#include "engine/world/StateRegistry.h"
+#include "engine/time/Time.h"
 #include "game/crew/ShipmatesStats1.h"
 #include "game/crew/ShipmatesStats2.h"
 #include "game/voyage/MovingSpeed.h"

@@ -3,9 +3,9 @@
 // spend and refill them. One ShipStats in the game scene starts the voyage,
 // keeps fuel and food within 0..100, writes the status labels and ends the
 // voyage when the fuel is gone or both shipmates are dead.
-#include "engine/Array.h"
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "engine/core/Array.h"
+#include "engine/world/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // What StoppingPoint and StoppingStore share: the pop-up switch and the rule
 // for the ship flying into a stop.
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/world/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
 
 namespace starhop {

@@ -1,6 +1,6 @@
 #include "game/voyage/StoppingPoint.h"
 
-#include "engine/StateRegistry.h"
+#include "engine/world/StateRegistry.h"
 #include "game/voyage/StopArrival.h"
 
 namespace starhop {

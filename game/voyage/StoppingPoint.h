@@ -1,9 +1,9 @@
 #pragma once
 // A stop on the ship's course: the ship flying into its trigger halts and the
 // stop's pop-up opens; the pop-up's close button hides it again.
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/world/Behaviour.h"
+#include "engine/world/GameObject.h"
+#include "engine/core/Ref.h"
 
 namespace starhop {
 

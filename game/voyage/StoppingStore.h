@@ -2,9 +2,9 @@
 // A stop on the ship's course, alike to StoppingPoint in every rule; the scene
 // puts one or the other on each stop. The ship flying into its trigger halts
 // and the stop's pop-up opens; the pop-up's close button hides it again.
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/world/Behaviour.h"
+#include "engine/world/GameObject.h"
+#include "engine/core/Ref.h"
 
 namespace starhop {
 

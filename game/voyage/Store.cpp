@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/StateRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/world/StateRegistry.h"
 #include "game/voyage/ShipStats.h"
 
 namespace starhop {

@@ -1,8 +1,8 @@
 #pragma once
 // A fuel and food store screen: prices drawn once when it starts, amounts
 // picked with up and down buttons within the stock, a purchase per kind.
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "engine/world/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 
 namespace starhop {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Prefs.h"
-#include "engine/SceneManager.h"
-#include "engine/testing/Harness.h"
+#include "engine/world/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/files/Prefs.h"
+#include "engine/world/SceneManager.h"
+#include "engine/platform/headless/Harness.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"

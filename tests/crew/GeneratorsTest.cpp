@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
-#include "engine/Screen.h"
-#include "engine/testing/Harness.h"
+#include "engine/world/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/files/Resources.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/headless/Harness.h"
 #include "engine/ui/GUI.h"
 #include "engine/ui/Text.h"
 #include "game/crew/nameGenerator.h"

@@ -3,12 +3,12 @@
 #include <optional>
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/Prefs.h"
-#include "engine/Random.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
-#include "engine/testing/Harness.h"
+#include "engine/core/Log.h"
+#include "engine/files/Prefs.h"
+#include "engine/core/Random.h"
+#include "engine/world/SceneManager.h"
+#include "engine/time/Time.h"
+#include "engine/platform/headless/Harness.h"
 #include "game/crew/ShipmatesStats1.h"
 #include "game/crew/ShipmatesStats2.h"
 #include "game/voyage/ShipStats.h"

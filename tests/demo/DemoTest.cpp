@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "scenes/DemoPilot.h"
+#include "play/DemoPilot.h"
 #include "tests/support/RunCommand.h"
 
 namespace starhop {

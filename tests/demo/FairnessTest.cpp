@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "engine/SceneManager.h"
-#include "engine/testing/Harness.h"
-#include "scenes/DemoPilot.h"
-#include "scenes/Scenes.h"
-#include "scenes/Tuning.h"
+#include "engine/world/SceneManager.h"
+#include "engine/platform/headless/Harness.h"
+#include "play/DemoPilot.h"
+#include "scenes/builders/Scenes.h"
+#include "scenes/content/Tuning.h"
 
 namespace starhop {
 namespace {

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "app/starhop-editor/EditorModel.h"
-#include "engine/GameObject.h"
-#include "engine/Material.h"
-#include "engine/MeshFilter.h"
-#include "engine/MeshRenderer.h"
-#include "engine/testing/Harness.h"
+#include "engine/world/GameObject.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/MeshFilter.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/platform/headless/Harness.h"
 #include "game/planets/PlanetSettingsFile.h"
 
 namespace starhop {

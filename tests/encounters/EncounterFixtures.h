@@ -2,7 +2,7 @@
 // An encounter screen with its five labels, each on an object of its own.
 #include <string>
 
-#include "engine/GameObject.h"
+#include "engine/world/GameObject.h"
 #include "engine/ui/Text.h"
 
 namespace starhop::testing {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/testing/Harness.h"
+#include "engine/world/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/platform/headless/Harness.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/encounters/store3.h"

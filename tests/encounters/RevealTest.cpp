@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Time.h"
-#include "engine/testing/Harness.h"
+#include "engine/world/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/platform/headless/Harness.h"
 #include "engine/ui/Text.h"
 #include "game/encounters/store4.h"
 #include "game/encounters/store7.h"

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
-#include "engine/World.h"
-#include "engine/testing/Harness.h"
+#include "engine/world/Behaviour.h"
+#include "engine/world/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/core/Log.h"
+#include "engine/time/Time.h"
+#include "engine/world/World.h"
+#include "engine/platform/headless/Harness.h"
 
 using namespace engine;
 

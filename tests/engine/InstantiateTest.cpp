@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/World.h"
+#include "engine/world/Behaviour.h"
+#include "engine/world/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/world/World.h"
 #include "engine/physics/Collider.h"
-#include "engine/testing/Harness.h"
+#include "engine/platform/headless/Harness.h"
 
 using namespace engine;
 

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "engine/world/Behaviour.h"
+#include "engine/world/GameObject.h"
+#include "engine/world/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Plane.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/testing/Harness.h"
+#include "engine/platform/headless/Harness.h"
 
 using namespace engine;
 

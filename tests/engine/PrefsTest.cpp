@@ -4,9 +4,9 @@
 #include <fstream>
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/Prefs.h"
-#include "engine/testing/Harness.h"
+#include "engine/core/Log.h"
+#include "engine/files/Prefs.h"
+#include "engine/platform/headless/Harness.h"
 #include "tests/support/RunCommand.h"
 
 using namespace engine;

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Routine.h"
-#include "engine/Time.h"
-#include "engine/testing/Harness.h"
+#include "engine/world/Behaviour.h"
+#include "engine/world/GameObject.h"
+#include "engine/time/Routine.h"
+#include "engine/time/Time.h"
+#include "engine/platform/headless/Harness.h"
 
 using namespace engine;
 

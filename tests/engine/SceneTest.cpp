@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
-#include "engine/testing/Harness.h"
+#include "engine/world/Behaviour.h"
+#include "engine/world/GameObject.h"
+#include "engine/world/SceneManager.h"
+#include "engine/platform/headless/Harness.h"
 
 using namespace engine;
 

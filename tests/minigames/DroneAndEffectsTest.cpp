@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "engine/world/GameObject.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/time/Time.h"
+#include "engine/world/World.h"
 #include "engine/physics/Collider.h"
-#include "engine/testing/Harness.h"
+#include "engine/platform/headless/Harness.h"
 #include "engine/ui/Image.h"
 #include "game/minigames/Crystal.h"
 #include "game/minigames/Enemiesv2.h"

@@ -5,14 +5,14 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Animator.h"
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "engine/graphics/Animator.h"
+#include "engine/graphics/Camera.h"
+#include "engine/world/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/time/Time.h"
+#include "engine/world/World.h"
 #include "engine/physics/Collider.h"
-#include "engine/testing/Harness.h"
+#include "engine/platform/headless/Harness.h"
 #include "engine/ui/Text.h"
 #include "game/minigames/AnimalAI.h"
 #include "game/minigames/Crystal.h"

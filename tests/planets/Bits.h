@@ -4,7 +4,7 @@
 #include <cstring>
 #include <tuple>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace starhop {
 

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/Mesh.h"
+#include "engine/graphics/Mesh.h"
 #include "game/planets/Noise.h"
 #include "game/planets/PlanetSettingsFile.h"
 #include "game/planets/ShapeGenerator.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Mesh.h"
+#include "engine/graphics/Mesh.h"
 #include "game/planets/Noise.h"
 #include "game/planets/PlanetSettingsFile.h"
 #include "game/planets/ShapeGenerator.h"

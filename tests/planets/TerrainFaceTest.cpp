@@ -4,8 +4,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "engine/Log.h"
-#include "engine/Mesh.h"
+#include "engine/core/Log.h"
+#include "engine/graphics/Mesh.h"
 #include "game/planets/NoiseFilterFactory.h"
 #include "game/planets/PlanetSettingsFile.h"
 #include "game/planets/ShapeGenerator.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/testing/Harness.h"
+#include "engine/world/Behaviour.h"
+#include "engine/world/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/platform/headless/Harness.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HoldButton.h"
 #include "engine/ui/RectTransform.h"

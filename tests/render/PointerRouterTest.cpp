@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/Input.h"
-#include "engine/platform/sdl/PointerRouter.h"
-#include "engine/testing/Harness.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerRouter.h"
+#include "engine/platform/headless/Harness.h"
 
 using namespace engine;
 

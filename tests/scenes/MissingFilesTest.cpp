@@ -6,12 +6,12 @@
 #include <fstream>
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Resources.h"
-#include "engine/testing/Harness.h"
+#include "engine/world/GameObject.h"
+#include "engine/files/Resources.h"
+#include "engine/platform/headless/Harness.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "scenes/Scenes.h"
+#include "scenes/builders/Scenes.h"
 
 namespace starhop {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "engine/audio/AudioMixer.h"
-#include "scenes/MusicComposer.h"
+#include "scenes/music/MusicComposer.h"
 
 using namespace starhop;
 

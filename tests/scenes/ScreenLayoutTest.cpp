@@ -16,19 +16,19 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
-#include "engine/Screen.h"
+#include "engine/world/GameObject.h"
+#include "engine/world/SceneManager.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/TextLayout.h"
-#include "engine/testing/Harness.h"
+#include "engine/platform/headless/Harness.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTree.h"
 #include "game/minigames/MiniGameAsteroids.h"
-#include "scenes/Content.h"
-#include "scenes/Scenes.h"
+#include "scenes/content/Content.h"
+#include "scenes/builders/Scenes.h"
 
 namespace starhop {
 namespace {

@@ -9,23 +9,23 @@
 #include <string>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/Screen.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
-#include "engine/testing/Harness.h"
+#include "engine/platform/Application.h"
+#include "engine/graphics/Camera.h"
+#include "engine/world/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/world/SceneManager.h"
+#include "engine/time/Time.h"
+#include "engine/platform/headless/Harness.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/starmap/MiniMapPointanClick.h"
 #include "game/voyage/MovingSpeed.h"
 #include "game/voyage/ShipStats.h"
-#include "scenes/Scenes.h"
-#include "scenes/Tuning.h"
+#include "scenes/builders/Scenes.h"
+#include "scenes/content/Tuning.h"
 
 namespace starhop {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/testing/Script.h"
+#include "play/Script.h"
 
 using namespace engine;
 using Kind = ScriptCommand::Kind;

@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/Material.h"
-#include "engine/MeshRenderer.h"
+#include "engine/graphics/Camera.h"
+#include "engine/world/GameObject.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
-#include "engine/testing/Harness.h"
+#include "engine/platform/headless/Harness.h"
 #include "engine/ui/Button.h"
 #include "game/starmap/MiniMapPointanClick.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Format.h"
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/world/World.h"
 #include "tests/starmap/MapFixture.h"
 #include "tests/voyage/VoyageFixtures.h"
 

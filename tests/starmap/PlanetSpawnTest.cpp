@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Random.h"
-#include "engine/testing/Harness.h"
+#include "engine/core/Random.h"
+#include "engine/platform/headless/Harness.h"
 #include "game/starmap/PlanetSpawn.h"
 #include "tests/starmap/MapFixture.h"
 #include "tests/voyage/VoyageFixtures.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/testing/Harness.h"
+#include "engine/world/GameObject.h"
+#include "engine/platform/headless/Harness.h"
 #include "game/starmap/RotatePlanet.h"
 #include "game/starmap/RotatePlanet2.h"
 

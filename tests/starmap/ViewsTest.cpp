@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/testing/Harness.h"
+#include "engine/platform/headless/Harness.h"
 #include "engine/ui/Canvas.h"
 #include "game/starmap/DragCamera.h"
 #include "game/starmap/MapPopUp.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/Camera.h"
-#include "engine/Time.h"
-#include "engine/testing/Harness.h"
+#include "engine/graphics/Camera.h"
+#include "engine/time/Time.h"
+#include "engine/platform/headless/Harness.h"
 #include "game/voyage/EventPop.h"
 #include "tests/voyage/VoyageFixtures.h"
 

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/Application.h"
-#include "engine/Input.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/input/Input.h"
+#include "engine/world/SceneManager.h"
+#include "engine/time/Time.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/testing/Harness.h"
+#include "engine/platform/headless/Harness.h"
 #include "game/voyage/AudioScript.h"
 #include "game/voyage/FastForward.h"
 #include "game/voyage/MainMenu.h"

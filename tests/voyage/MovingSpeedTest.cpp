@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/Input.h"
-#include "engine/Time.h"
-#include "engine/testing/Harness.h"
+#include "engine/input/Input.h"
+#include "engine/time/Time.h"
+#include "engine/platform/headless/Harness.h"
 #include "game/voyage/FastForward.h"
 #include "tests/voyage/VoyageFixtures.h"
 

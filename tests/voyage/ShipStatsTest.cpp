@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
-#include "engine/testing/Harness.h"
+#include "engine/world/SceneManager.h"
+#include "engine/time/Time.h"
+#include "engine/platform/headless/Harness.h"
 #include "tests/voyage/VoyageFixtures.h"
 
 using namespace starhop;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/testing/Harness.h"
+#include "engine/platform/headless/Harness.h"
 #include "game/voyage/StoppingPoint.h"
 #include "game/voyage/StoppingStore.h"
 #include "tests/voyage/VoyageFixtures.h"

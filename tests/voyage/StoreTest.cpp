@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/testing/Harness.h"
+#include "engine/platform/headless/Harness.h"
 #include "game/voyage/Store.h"
 #include "tests/voyage/VoyageFixtures.h"
 

@@ -3,9 +3,9 @@
 // fly into stops, and a fresh start of the class-wide state.
 #include <string>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
-#include "engine/GameObject.h"
+#include "engine/world/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Canvas.h"

@@ -6,10 +6,10 @@
 #include <malloc.h>
 #endif
 
-#include "engine/Application.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/Screen.h"
+#include "engine/platform/Application.h"
+#include "engine/input/Input.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/sdl/SdlAudio.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/PngFile.h"

@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/sdl/PointerRouter.h"
+#include "engine/input/PointerRouter.h"
 
 struct SDL_Window;
 union SDL_Event;

@@ -8,7 +8,7 @@
 
 #include <SDL2/SDL.h>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "engine/audio/AudioMixer.h"
 
 namespace engine {

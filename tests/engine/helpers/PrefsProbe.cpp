@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/Prefs.h"
+#include "engine/core/Log.h"
+#include "engine/files/Prefs.h"
 
 int main(int argc, char** argv) {
     if (argc != 5) {

@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/world/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// A flat shape in the object's local xy plane, one unit across
+// before scaling: the map's markers, lines and the drones are drawn this way.
+class SpriteRenderer : public Component {
+public:
+    enum class Shape { Square, Circle, Triangle, Diamond };
+
+    Color color = Color::white();
+    Shape shape = Shape::Square;
+    int sortingOrder = 0;
+};
+
+}  // namespace engine

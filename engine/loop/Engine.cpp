@@ -1,0 +1,156 @@
+#include "engine/loop/Engine.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/world/Behaviour.h"
+#include "engine/input/Input.h"
+#include "engine/core/Log.h"
+#include "engine/world/SceneManager.h"
+#include "engine/time/Time.h"
+#include "engine/world/World.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GUI.h"
+
+namespace engine {
+
+void Engine::Guard(Behaviour& behaviour, const char* hook, const std::function<void()>& callback) {
+    try {
+        callback();
+    } catch (const std::exception& error) {
+        Log::Write(std::string("Exception in ") + hook + " of '" + behaviour.gameObject().name + "': " + error.what());
+    } catch (...) {
+        Log::Write(std::string("Exception in ") + hook + " of '" + behaviour.gameObject().name + "'");
+    }
+}
+
+namespace {
+
+bool Runs(const GameObject& object) { return !object.destroyPending() && object.activeInHierarchy(); }
+
+}  // namespace
+
+// Objects and components added during a pass are reached by index; objects
+// are never removed before the end of the frame.
+template <class Hook>
+void Engine::ForEachRunning(const char* hookName, Hook hook) {
+    const auto& objects = World::Current().objects();
+    const std::size_t count = objects.size();
+    for (std::size_t i = 0; i < count && i < objects.size(); ++i) {
+        GameObject& object = *objects[i];
+        for (std::size_t c = 0; c < object.components().size(); ++c) {
+            if (!Runs(object)) break;
+            auto* behaviour = object.components()[c]->AsBehaviour();
+            if (!behaviour || !behaviour->enabled || !behaviour->started_) continue;
+            Guard(*behaviour, hookName, [&] { hook(*behaviour); });
+        }
+    }
+}
+
+void Engine::AwakeAndStart() {
+    // Everything new wakes before anything new starts; objects made during
+    // these calls are handled in the same pass.
+    for (bool more = true; more;) {
+        more = false;
+        const auto& objects = World::Current().objects();
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            GameObject& object = *objects[i];
+            for (std::size_t c = 0; c < object.components().size(); ++c) {
+                if (!Runs(object)) break;
+                auto* behaviour = object.components()[c]->AsBehaviour();
+                if (!behaviour || behaviour->awoken_) continue;
+                behaviour->awoken_ = true;
+                more = true;
+                Guard(*behaviour, "Awake", [&] { behaviour->Awake(); });
+            }
+        }
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            GameObject& object = *objects[i];
+            for (std::size_t c = 0; c < object.components().size(); ++c) {
+                if (!Runs(object)) break;
+                auto* behaviour = object.components()[c]->AsBehaviour();
+                if (!behaviour || !behaviour->awoken_ || behaviour->started_ || !behaviour->enabled) continue;
+                behaviour->started_ = true;
+                more = true;
+                Guard(*behaviour, "Start", [&] { behaviour->Start(); });
+            }
+        }
+    }
+}
+
+void Engine::FixedSteps() {
+    const float frameDelta = Time::deltaTime;
+    accumulator_ += frameDelta;
+    Time::deltaTime = Time::fixedDeltaTime;
+    while (accumulator_ >= Time::fixedDeltaTime) {
+        accumulator_ -= Time::fixedDeltaTime;
+        Input::BeginFixedStep();
+        ForEachRunning("FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
+        for (const ContactBegin& contact : PhysicsWorld::Current().Step(Time::fixedDeltaTime)) {
+            // Both sides hear of it, each seeing the other; a side removed by
+            // the first callback hears nothing.
+            const Ref<Collider> a(contact.a), b(contact.b);
+            const bool trigger = contact.a->isTrigger || contact.b->isTrigger;
+            auto tell = [&](const Ref<Collider>& self, const Ref<Collider>& other) {
+                if (!self || !other) return;
+                GameObject& object = self->gameObject();
+                for (std::size_t c = 0; c < object.components().size(); ++c) {
+                    auto* behaviour = object.components()[c]->AsBehaviour();
+                    if (!behaviour || !behaviour->enabled || !behaviour->started_ || !Runs(object)) continue;
+                    if (trigger) {
+                        Guard(*behaviour, "OnTriggerEnter", [&] { behaviour->OnTriggerEnter(*other); });
+                    } else {
+                        Collision collision{other.get()};
+                        Guard(*behaviour, "OnCollisionEnter", [&] { behaviour->OnCollisionEnter(collision); });
+                    }
+                }
+            };
+            tell(a, b);
+            tell(b, a);
+        }
+        Input::EndFixedStep();
+    }
+    Input::EndFixedSteps();
+    Time::deltaTime = frameDelta;
+}
+
+void Engine::Step(float realDeltaSeconds) {
+    ++Time::frameCount;
+    Time::unscaledDeltaTime = std::clamp(realDeltaSeconds, 0.0f, Time::maximumDeltaTime);
+    Time::deltaTime = Time::unscaledDeltaTime * std::max(0.0f, Time::timeScale);
+    Time::time += Time::deltaTime;
+
+    Input::BeginFrame();
+    EventSystem::Dispatch();
+    AwakeAndStart();
+    FixedSteps();
+    ForEachRunning("Update", [](Behaviour& b) { b.Update(); });
+    ForEachRunning("a routine", [](Behaviour& b) {
+        if (b.HasRoutines()) b.ResumeRoutines();
+    });
+    ForEachRunning("LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
+    World::Current().EndOfFrame();
+    SceneManager::ApplyPendingLoad();
+}
+
+void Engine::RunGUI() {
+    GUI::BeginPass();
+    ForEachRunning("OnGUI", [](Behaviour& b) { b.OnGUI(); });
+}
+
+void Engine::Reset() {
+    World::Current().Clear();
+    PhysicsWorld::Current().Clear();
+    AudioMixer::Clear();
+    EventSystem::Reset();
+    Input::Reset();
+    Time::deltaTime = Time::unscaledDeltaTime = 0.0f;
+    Time::timeScale = 1.0f;
+    Time::time = 0.0;
+    Time::frameCount = 0;
+    accumulator_ = 0.0;
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#include "game/voyage/PauseControl.h"
+
+#include "engine/platform/Application.h"
+#include "engine/input/Input.h"
+#include "engine/world/StateRegistry.h"
+#include "engine/time/Time.h"
+
+namespace starhop {
+
+STARHOP_FIELD(PauseControl, FastForwardObject);
+
+void PauseControl::Update() {
+    const bool lostFocus = wasFocused_ && !engine::Application::isFocused;
+    wasFocused_ = engine::Application::isFocused;
+    if (Ended()) return;
+    if (engine::Input::GetButtonDown("Cancel"))
+        (PausePanel->enabled ? ResumeButton : PauseButton)->Click();
+    else if (lostFocus && !PausePanel->enabled)
+        PauseButton->Click();
+}
+
+void PauseControl::LateUpdate() { Refresh(); }
+
+void PauseControl::Refresh() {
+    FastForwardObject->SetActive(!PausePanel->enabled && !Ended());
+    // The lose screen holds time still by itself; the arrival has no behaviour
+    // that would, and nothing should happen to the crew after the voyage is won.
+    if (Arrival->enabled && !Lose->enabled) engine::Time::timeScale = 0.0f;
+}
+
+bool PauseControl::Ended() const { return Lose->enabled || Arrival->enabled; }
+
+}  // namespace starhop

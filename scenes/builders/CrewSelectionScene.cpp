@@ -1,0 +1,77 @@
+// The crew selection: six candidates named from the "Names" resource, two
+// picks, and the departure.
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/files/Resources.h"
+#include "game/crew/CharacterSelection.h"
+#include "game/crew/SaveCharacterNames.h"
+#include "game/crew/nameGenerator.h"
+#include "game/crew/retrieveNameText.h"
+#include "engine/behaviours/CancelClicks.h"
+#include "scenes/builders/MenuBackdrop.h"
+#include "scenes/builders/SceneBuilders.h"
+#include "engine/behaviours/SwitchOffAfterStart.h"
+#include "scenes/kit/Ui.h"
+
+namespace starhop {
+
+using engine::GameObject;
+using engine::TextAnchor;
+
+void BuildCrewSelectionScene() {
+    MainMenu& menus = BuildMenuBackdrop("icy");
+    GameObject& root = ui::MakeCanvas("Crew Canvas", 0).gameObject();
+    MenuTitle(root, "Choose your crew", 46.0f);
+    ui::Label(root, "Crew Help", ui::Top(34, 118, 20), "Pick two shipmates for the voyage, then depart.",
+              ui::kBodySize, TextAnchor::MiddleCenter, ui::kDim);
+
+    GameObject& selection = GameObject::Create("Crew Selection");
+    CharacterSelection& crew = selection.AddComponent<CharacterSelection>();
+    retrieveNameText& clicks = selection.AddComponent<retrieveNameText>();
+    selection.AddComponent<SaveCharacterNames>();
+    engine::SwitchOffAfterStart& quiet = selection.AddComponent<engine::SwitchOffAfterStart>();
+
+    // Six candidates in three rows of two; their names come from the "Names"
+    // resource, one generator a candidate.
+    const bool haveNames = engine::Resources::LoadText("Names").has_value();
+    if (!haveNames)
+        engine::Log::Write("Crew selection: the text resource \"Names\" (assets/Names.txt) is missing; the "
+                           "candidates keep numbered names");
+    GameObject& grid = ui::Node(root, "Candidates", ui::Centred({640, 228}, {0.5f, 0.5f}, {0, 50}));
+    for (int k = 0; k < 6; ++k) {
+        GameObject& cell = ui::Node(grid, "Candidate Row " + std::to_string(k), ui::Row(k / 2, 3, 14));
+        engine::Button& button = ui::MakeButton(cell, "Candidate " + std::to_string(k + 1), ui::Column(k % 2, 2, 20),
+                                                "Candidate " + std::to_string(k + 1), 24.0f);
+        crew.Shipmates.push_back(button);
+        clicks.Shipmates.push_back(button);
+        if (!haveNames) continue;
+        nameGenerator& names = button.gameObject().AddComponent<nameGenerator>();
+        names.theNames = ui::CaptionOf(button);
+        quiet.Targets.push_back(names);
+    }
+
+    GameObject& picks = ui::Panel(root, "Picks", ui::Centred({640, 96}, {0.5f, 0.5f}, {0, -134})).gameObject();
+    auto pick = [&](int k, const std::string& caption) {
+        GameObject& line = ui::Node(ui::Node(picks, caption + " Line", ui::Full(8)), caption, ui::Row(k, 2, 6));
+        ui::Label(line, caption + " Caption", ui::Between({0, 0}, {0.45f, 1}), caption, ui::kBodySize,
+                  TextAnchor::MiddleRight, ui::kDim);
+        return engine::Ref<engine::Text>(ui::Label(line, caption + " Name", ui::Between({0.45f, 0}, {1, 1}, {16, 0}),
+                                                   "-", ui::kBodySize, TextAnchor::MiddleLeft));
+    };
+    crew.FirstShipmateName = pick(0, "First shipmate");
+    crew.SecondShipmateName = pick(1, "Second shipmate");
+    crew.newColor = ui::kAccent;
+    crew.newColor2 = ui::kAccent;
+    clicks.retrieveTheName = *crew.FirstShipmateName;
+
+    GameObject& buttons = ui::Node(root, "Crew Buttons", ui::Bottom(64, 30, 40));
+    ui::Orient(buttons, ui::Centred({640, 64}, {0.5f, 0}, {0, 62}), ui::Bottom(64, 30, 40));
+    engine::Button& back = ui::MakeButton(buttons, "Back", ui::Column(0, 2, 24), "Back", 26.0f);
+    back.AddListener(engine::Action(menus, &MainMenu::GobacktoMenu));
+    crew.Depart = ui::MakeButton(buttons, "Depart", ui::Column(1, 2, 24), "Depart", 26.0f);
+    crew.Depart->AddListener(engine::Action(crew, &CharacterSelection::DepartGo));
+    GameObject::Create("Back Key").AddComponent<engine::CancelClicks>().Target = back;
+}
+
+}  // namespace starhop

@@ -1,0 +1,149 @@
+// The asteroid field: a small ship the player drags across the ground plane
+// while rocks fall from the top of the view, seen from straight above.
+#include <array>
+
+#include "engine/core/Format.h"
+#include "engine/physics/Collider.h"
+#include "game/minigames/AstroidGameobject.h"
+#include "scenes/content/Content.h"
+#include "scenes/kit/Meshes.h"
+#include "engine/behaviours/OrthographicFit.h"
+#include "scenes/views/ProgramViews.h"
+#include "scenes/kit/SceneKit.h"
+#include "engine/behaviours/SwitchWhen.h"
+#include "scenes/content/Tuning.h"
+#include "scenes/kit/Ui.h"
+
+namespace starhop::program {
+
+using engine::GameObject;
+using engine::TextAnchor;
+using engine::Vector3;
+using namespace tuning;
+
+namespace {
+
+const Vector3 kCentre = kAsteroidFieldCentre;
+// Rocks come in from above the view and leave below it, in either orientation.
+const float kLaunchZ = 215.0f;
+// The side walls' inner faces, where a rock drifting sideways is taken back.
+const float kEdgeX = kFieldHalfWidth + 35.0f;
+
+void Boundary(const std::string& name, Vector3 offset, Vector3 size) {
+    GameObject& wall = GameObject::Create(name);
+    wall.tag = "Respawn";
+    wall.transform().localPosition = kCentre + offset;
+    wall.AddComponent<engine::BoxCollider>().size = size;
+}
+
+// A panel in the middle of the field with a title, a text and one button.
+engine::Button& FieldPanel(engine::Canvas& canvas, const std::string& name, const std::string& title,
+                           engine::Text*& text, const std::string& body, const std::string& button) {
+    GameObject& root = canvas.gameObject();
+    GameObject& panel = ui::Panel(root, name + " Panel", ui::Centred({600, 300})).gameObject();
+    ui::Orient(panel, ui::Centred({600, 300}), ui::Between({0, 0.5f}, {1, 0.5f}, {20, -170}, {20, -170}));
+    ui::Label(panel, name + " Title", ui::Top(52, 22, 24), title, ui::kHeadingSize, TextAnchor::MiddleCenter,
+              ui::kAccent)
+        .bold = true;
+    text = &ui::Label(panel, name + " Text", ui::Between({0, 0}, {1, 1}, {28, 104}, {28, 84}), body);
+    return ui::MakeButton(panel, name + " Button", ui::Bottom(ui::kButtonHeight, 26, 150), button);
+}
+
+}  // namespace
+
+void BuildAsteroidField(Wiring& w) {
+    engine::Camera& camera = kit::MakeCamera("Asteroid Camera", kCentre + Vector3(0, 300, 0), kit::LookingDown(), false);
+    camera.orthographic = true;
+    camera.backgroundColor = {0.06f, 0.03f, 0.05f, 1.0f};
+    engine::OrthographicFit& fit = camera.gameObject().AddComponent<engine::OrthographicFit>();
+    fit.HalfWidth = kFieldHalfWidth + 10.0f;
+    fit.HalfHeight = kFieldHalfHeight + 50.0f;
+    w.asteroidCamera = camera;
+
+    // The field's edges, drawn faintly where the rocks leave it: askew as
+    // they fly, they drift past the launch points' span.
+    for (float side : {-1.0f, 1.0f})
+        kit::Sprite("Field Edge", engine::SpriteRenderer::Shape::Square, {0.5f, 0.3f, 0.35f, 1.0f},
+                    kCentre + Vector3(side * kEdgeX, -5, 0), kit::FlatOnGround(), {2.0f, 2.0f * kLaunchZ, 1.0f}, 0);
+
+    // The player's little ship, nose up the screen.
+    GameObject& ship = kit::MeshObject("Field Ship", meshes::Ship(), "Standard", {0.85f, 0.88f, 0.95f, 1.0f},
+                                       kCentre + Vector3(0, 0, -kFieldHalfHeight + 30.0f), Vector3(2.4f));
+    ship.tag = "MiniGameShip";
+    auto& trigger = ship.AddComponent<engine::SphereCollider>();
+    trigger.isTrigger = true;
+    trigger.radius = kFieldShipRadius / 2.4f;
+    MiniGameAsteroids& game = ship.AddComponent<MiniGameAsteroids>();
+    game.MiniGamecamera = camera;
+    game.AstroidSpeed = kAsteroidSpeed;
+    game.SpawnofAstroids = kAsteroidLaunchSeconds;
+    game.FirstShipmate = w.firstShipmate;
+    game.SecondShipmate = w.secondShipmate;
+    const content::AsteroidOutcomes& outcomes = content::AsteroidOutcomeTexts();
+    game.ZeroHits = outcomes.zero;
+    game.OneHits = outcomes.one;
+    game.FourHits = outcomes.four;
+    game.SevenHits = outcomes.seven;
+    game.NineHits = outcomes.nine;
+    game.TenHits = outcomes.ten;
+    w.asteroids = game;
+
+    // The pool waits at one park position above the top of the view, each rock
+    // turned so that its right axis points down the field, a little askew.
+    const std::array<float, kAsteroidPool> skew = {-10.0f, 6.0f, -3.0f, 9.0f, 0.0f, -7.0f, 4.0f, -5.0f};
+    const Vector3 park = kCentre + Vector3(0, 0, 700);
+    for (int k = 0; k < kAsteroidPool; ++k) {
+        GameObject& rock = kit::GrowPlanet("Asteroid " + std::to_string(k + 1), kit::LookNamed("rocky"), 8, park,
+                                           kAsteroidRadius * 0.8f);
+        rock.tag = "Astroid";
+        rock.transform().localRotation = engine::EulerDegrees(0, 90.0f + skew[static_cast<std::size_t>(k)], 0);
+        auto& collider = rock.AddComponent<engine::SphereCollider>();
+        collider.isTrigger = true;
+        collider.radius = 1.1f;
+        game.Astroids.push_back(rock.AddComponent<AstroidGameobject>());
+    }
+    for (int k = 0; k < 5; ++k) {
+        GameObject& point = GameObject::Create("Launch Point " + std::to_string(k + 1));
+        point.transform().localPosition = kCentre + Vector3(-80.0f + 40.0f * k, 0, kLaunchZ);
+        game.Spawnpoint.push_back(point);
+    }
+    Boundary("Field Floor", {0, 0, -kLaunchZ - 20.0f}, {420, 60, 20});
+    Boundary("Field Left", {-kEdgeX - 10.0f, 0, 0}, {20, 60, 3 * kLaunchZ});
+    Boundary("Field Right", {kEdgeX + 10.0f, 0, 0}, {20, 60, 3 * kLaunchZ});
+    Boundary("Field Ceiling", {0, 0, kLaunchZ + 40.0f}, {420, 60, 20});
+
+    // The view's own heads-up line, shown while its camera is.
+    engine::Canvas& hud = ui::MakeCanvas("Asteroid HUD", 5, false);
+    engine::CanvasWhen& showHud = hud.gameObject().AddComponent<engine::CanvasWhen>();
+    showHud.Target = hud;
+    showHud.Condition = [camera = engine::Ref<engine::Camera>(camera)] { return camera->enabled; };
+    GameObject& bar = ui::Panel(hud.gameObject(), "Asteroid Bar", ui::Top(64), ui::kBar, 0.0f).gameObject();
+    engine::Text& hits = ui::Label(bar, "Asteroid Hits", ui::Between({0, 0}, {0.35f, 1}, {20, 0}, {0, 0}), "",
+                                   ui::kHeadingSize, TextAnchor::MiddleLeft, ui::kAccent);
+    hits.bold = true;
+    game.HitsText = hits;
+    ui::Label(bar, "Asteroid Help", ui::Between({0.35f, 0}, {1, 1}, {0, 0}, {20, 0}), "Drag your ship to dodge",
+              ui::kBodySize, TextAnchor::MiddleRight, ui::kDim);
+
+    engine::Canvas& start = ui::MakeCanvas("Asteroid Start", 20, false);
+    engine::Text* intro = nullptr;
+    engine::Button& go = FieldPanel(start, "Asteroid Start", "Asteroid field", intro,
+                                    "Drag your ship out of the rocks' way for " +
+                                        engine::FormatFloat(MiniGameAsteroids::kGameSeconds) +
+                                        " seconds. Every hit costs the ship: fuel, food, and at nine or ten hits "
+                                        "the crew's health.",
+                                    "Start");
+    go.AddListener(engine::Action(game, &MiniGameAsteroids::StartMiniGame));
+    go.AddListener(engine::Action(game, &MiniGameAsteroids::EnableGame));
+    go.AddListener(ui::ShowCanvas(start, false));
+    game.MiniGameStart = start;
+    w.asteroidStart = start;
+
+    engine::Canvas& over = ui::MakeCanvas("Asteroid Over", 20, false);
+    engine::Text* outcome = nullptr;
+    w.asteroidContinue = FieldPanel(over, "Asteroid Over", "Through the field", outcome, "", "Continue");
+    game.OutcomeText = *outcome;
+    game.MiniGameOver = over;
+}
+
+}  // namespace starhop::program

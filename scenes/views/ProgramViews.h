@@ -1,0 +1,81 @@
+#pragma once
+// The main game scene, "Program", built view by view. Each view lives in its
+// own region of the world with its own camera; the builders hand each other
+// the objects they wire across views through one Wiring record, in the order
+// BuildProgramScene calls them.
+#include <string>
+#include <vector>
+
+#include "engine/core/Array.h"
+#include "engine/graphics/Camera.h"
+#include "engine/world/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "game/crew/ShipmatesStats1.h"
+#include "game/crew/ShipmatesStats2.h"
+#include "game/minigames/MiniGameAsteroids.h"
+#include "game/starmap/MiniMapPointanClick.h"
+#include "game/voyage/EventPop.h"
+#include "game/voyage/ShipStats.h"
+
+namespace starhop::program {
+
+// DragCamera finds MapPopUp's object by this name.
+inline constexpr const char* kViews = "CameraChange";
+
+struct Wiring {
+    // The ship view (ShipView.cpp).
+    engine::Ref<engine::Camera> shipCamera;
+    engine::Ref<engine::GameObject> ship;
+    engine::Ref<ShipStats> stats;
+    engine::Ref<ShipmatesStats1> firstShipmate;
+    engine::Ref<ShipmatesStats2> secondShipmate;
+    engine::Ref<engine::Canvas> statusDisplay;
+    engine::Ref<engine::Button> flyButton;
+    engine::Ref<engine::Button> mapButton;
+    engine::Ref<engine::Text> hint;
+    engine::Ref<engine::Button> pauseButton;
+    engine::Ref<engine::GameObject> fastForward;
+    engine::Ref<engine::Canvas> lose;
+    engine::Ref<engine::Button> tryAgainButton;
+    engine::Ref<engine::Button> loseMenuButton;
+    engine::Array<engine::Ref<engine::GameObject>> copySlots;  // where travelled planets appear
+
+    // The asteroid field (AsteroidFieldView.cpp).
+    engine::Ref<engine::Camera> asteroidCamera;
+    engine::Ref<MiniGameAsteroids> asteroids;
+    engine::Ref<engine::Canvas> asteroidStart;
+    engine::Ref<engine::Button> asteroidContinue;
+
+    // The hunting ground (HuntingGroundView.cpp).
+    engine::Ref<engine::Camera> huntingCamera;
+    engine::Ref<engine::Button> huntingShipButton;
+    engine::Ref<engine::Button> huntingMapButton;
+
+    // The star map (StarMapView.cpp).
+    engine::Ref<MiniMapPointanClick> map;
+    engine::Ref<engine::Button> travelButton;
+    engine::Ref<engine::Text> mapHint;
+
+    // The stops along the course (Stops.cpp).
+    engine::Array<engine::Ref<engine::Canvas>> popups;
+    engine::Array<engine::Ref<engine::GameObject>> planetStops;
+    engine::Ref<engine::Canvas> arrival;
+    engine::Ref<engine::Button> arrivalMenuButton;
+    engine::Ref<engine::Button> arrivalCreditsButton;
+    engine::Ref<EventPop> asteroidEvent;  // any asteroid event: they all switch the same views
+    engine::Ref<EventPop> huntingEvent;
+};
+
+void BuildShipView(Wiring& wiring);
+void BuildAsteroidField(Wiring& wiring);
+void BuildHuntingGround(Wiring& wiring);
+void BuildStarMap(Wiring& wiring);
+void BuildStops(Wiring& wiring);
+// What ties the views together: the exits of the mini-games, the hop gate,
+// the pause and the music.
+void BuildVoyageControls(Wiring& wiring);
+
+}  // namespace starhop::program

@@ -1,0 +1,242 @@
+// The star map: rows of planets along -z, seen from above with the voyage
+// running left to right; a black cover over the rows not yet reached, rails
+// that mark each stretch travelled, the ship marker and the selection arrow.
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "engine/graphics/Material.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Starfield.h"
+#include "engine/physics/Collider.h"
+#include "game/starmap/DragCamera.h"
+#include "game/starmap/MapPopUp.h"
+#include "game/starmap/PlanetSpawn.h"
+#include "game/starmap/RotatePlanet.h"
+#include "game/starmap/RotatePlanet2.h"
+#include "engine/behaviours/FaceMaterialMirror.h"
+#include "engine/behaviours/KeepScreenSize.h"
+#include "scenes/kit/Meshes.h"
+#include "game/starmap/NextRowMarks.h"
+#include "engine/behaviours/OrthographicFit.h"
+#include "scenes/views/ProgramViews.h"
+#include "scenes/kit/SceneKit.h"
+#include "engine/behaviours/SwitchWhen.h"
+#include "scenes/content/Tuning.h"
+#include "scenes/kit/Ui.h"
+
+namespace starhop::program {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Ref;
+using engine::SpriteRenderer;
+using engine::TextAnchor;
+using engine::Vector3;
+using namespace tuning;
+
+namespace {
+
+// The columns (-1, 0, 1) each row's slots stand in. Every row has two
+// columns at least, so from any planet some planet of the next row lies in
+// another column: there is always a legal hop.
+const std::array<std::vector<int>, kRows> kRowColumns = {{
+    {-1, 0, 1}, {-1, 1}, {-1, 0, 1}, {0, 1}, {-1, 0}, {-1, 0, 1}, {-1, 1}, {0, 1}, {-1, 0, 1}, {-1, 0}, {-1, 1},
+}};
+
+float RowZ(int row) { return kRowZ0 - kRowSpacing * static_cast<float>(row); }
+
+Vector3 SlotPosition(int row, int column) { return {kMapX + kColumnSpacing * column, 0.0f, RowZ(row)}; }
+
+template <class Spin>
+void AddSpin(GameObject& planet) {
+    Spin& spin = planet.AddComponent<Spin>();
+    spin.minRotaionSpeed = kMinSpin;
+    spin.MaxRoationSpeed = kMaxSpin;
+}
+
+// A pool planet: grown from a look, pressable (tag, a generous collider), with
+// a renderer of its own whose material the map may replace by grey.
+GameObject& PoolPlanet(int index, Vector3 parked) {
+    const std::vector<kit::PlanetLook>& looks = kit::PlanetLooks();
+    const kit::PlanetLook& look = looks[static_cast<std::size_t>(index) % looks.size()];
+    const float radius = kMapPlanetScale * (0.86f + 0.05f * static_cast<float>(index % 4));
+    GameObject& planet = kit::GrowPlanet("Planet " + std::to_string(index + 1), look, kPlanetResolution, parked, radius);
+    planet.tag = "Planet";
+    planet.transform().localRotation = engine::EulerDegrees(18.0f * (index % 3) - 18.0f, 37.0f * index, 0);
+    planet.AddComponent<engine::SphereCollider>().radius = kMapPlanetPickRadius;
+    planet.AddComponent<engine::MeshRenderer>().sharedMaterial =
+        engine::Material::Create("Standard", look.colour->planetColour);
+    planet.AddComponent<engine::FaceMaterialMirror>();
+    if (index % 2 == 0)
+        AddSpin<RotatePlanet>(planet);
+    else
+        AddSpin<RotatePlanet2>(planet);
+    return planet;
+}
+
+GameObject& Rail(const std::string& name, float x, float fromZ, float toZ) {
+    return kit::Sprite(name, SpriteRenderer::Shape::Square, {0.45f, 0.75f, 1.0f, 0.85f},
+                       {x, 1.0f, (fromZ + toZ) * 0.5f}, kit::FlatOnGround(), {5.0f, std::abs(toZ - fromZ), 1.0f}, 0);
+}
+
+GameObject& AcrossLine(const std::string& name, float z, Color color) {
+    return kit::Sprite(name, SpriteRenderer::Shape::Square, color, {kMapX, 1.0f, z}, kit::FlatOnGround(),
+                       {2.0f * (kColumnSpacing + 110.0f), 6.0f, 1.0f}, 0);
+}
+
+}  // namespace
+
+void BuildStarMap(Wiring& w) {
+    engine::Camera& camera = kit::MakeCamera("Map Camera", {kMapX, kMapCameraHeight, kMapCameraStartZ},
+                                             kit::LookingDownAlongMinusZ(), true);
+    camera.orthographic = true;
+    camera.farClipPlane = 1000.0f;
+    camera.backgroundColor = {0.02f, 0.03f, 0.09f, 1.0f};
+    engine::OrthographicFit& fit = camera.gameObject().AddComponent<engine::OrthographicFit>();
+    fit.HalfWidth = kMapHalfLength;
+    fit.HalfHeight = kMapHalfWidth;
+    engine::Starfield& stars = camera.gameObject().AddComponent<engine::Starfield>();
+    stars.speed = 0.0f;
+    stars.extent = 4000.0f;
+    stars.count = 1800;
+    DragCamera& drag = camera.gameObject().AddComponent<DragCamera>();
+    drag.MiniMapCamera = camera;
+    drag.dragSpeed = kDragSpeed;
+
+    const auto grey = engine::Material::Create("Standard", {0.3f, 0.31f, 0.35f, 1.0f});
+
+    // The slots, row by row, and a pool two planets larger, so that every
+    // voyage shows a different selection.
+    PlanetSpawn& spawn = GameObject::Create("Planet Spawn").AddComponent<PlanetSpawn>();
+    for (int row = 0; row < kRows; ++row)
+        for (int column : kRowColumns[static_cast<std::size_t>(row)]) {
+            GameObject& slot = GameObject::Create("Map Slot " + std::to_string(row) + "." + std::to_string(column + 1));
+            slot.transform().localPosition = SlotPosition(row, column);
+            spawn.Spawnpoints.push_back(slot);
+        }
+    const int pool = spawn.Spawnpoints.Length() + kSpareMapPlanets;
+    for (int k = 0; k < pool; ++k)
+        spawn.Planets.push_back(PoolPlanet(k, {kMapX, -2000.0f, 3000.0f + 100.0f * k}));
+    spawn.numberofPlanets = spawn.Spawnpoints.Length();
+    spawn.GreyPlanet = grey;
+
+    // Home, where the marker waits before the first hop.
+    const float homeZ = kRowZ0 + 120.0f;
+    kit::Sprite("Map Home", SpriteRenderer::Shape::Circle, {0.3f, 0.85f, 0.75f, 1.0f}, {kMapX, 1.0f, homeZ},
+                kit::FlatOnGround(), Vector3(34.0f), 1);
+    GameObject& marker = GameObject::Create("Map Ship");
+    marker.transform().localPosition = {kMapX, kMarkerHeight, homeZ};
+    GameObject& icon = kit::MeshObject("Map Ship Icon", meshes::Ship(), "Unlit", {0.98f, 0.92f, 0.75f, 1.0f},
+                                       {-52, 0, 0}, Vector3(5.0f), &marker);
+    icon.transform().localRotation = engine::EulerDegrees(0, 180.0f, 0);
+    spawn.Ship = marker;
+    auto keepSize = [&](GameObject& object) {
+        engine::KeepScreenSize& size = object.AddComponent<engine::KeepScreenSize>();
+        size.View = camera;
+        size.ReferenceSize = 800.0f;
+    };
+    keepSize(marker);
+
+    GameObject& arrow = GameObject::Create("Selection Arrow");
+    arrow.transform().localPosition = {kMapX, -2000.0f, homeZ};
+    kit::Sprite("Selection Arrow Sprite", SpriteRenderer::Shape::Triangle, ui::kAccent, {56, 40, 0},
+                engine::EulerDegrees(90, -90, 0), Vector3(30.0f), 5, &arrow);
+    keepSize(arrow);
+
+    // A glow under every planet the next hop may reach; a little of it may
+    // lie under the cover's edge, never a planet beyond it.
+    NextRowMarks& marks = GameObject::Create("Next Row Marks").AddComponent<NextRowMarks>();
+    const engine::Color glow{ui::kAccent.r, ui::kAccent.g, ui::kAccent.b, 0.4f};
+    for (int row = 0; row < kRows; ++row)
+        for (int column : kRowColumns[static_cast<std::size_t>(row)]) {
+            // Named "row.column", columns 1 to 3 from the left.
+            const std::string place = std::to_string(row) + "." + std::to_string(column + 2);
+            GameObject& mark = kit::Sprite("Hop Mark " + place, SpriteRenderer::Shape::Circle, glow,
+                                           SlotPosition(row, column) - Vector3(0, 10, 0), kit::FlatOnGround(),
+                                           Vector3(2.0f * kHopMarkRadius), 1);
+            marks.Marks.push_back(mark.RequireComponent<SpriteRenderer>());
+            marks.Rows.push_back(row);
+        }
+
+    // The cover's near edge is its position: everything beyond lies under it.
+    GameObject& cover = GameObject::Create("Map Cover");
+    cover.transform().localPosition = {kMapX, kCoverY, RowZ(0) - 40.0f};
+    // A shade lighter than open space, so the frontier reads as uncharted.
+    kit::Sprite("Map Cover Sprite", SpriteRenderer::Shape::Square, {0.05f, 0.06f, 0.12f, 1.0f}, {0, 0, -4000},
+                kit::FlatOnGround(), {8000.0f, 8000.0f, 1.0f}, 10, &cover);
+    // It also stops presses from reaching the hidden planets.
+    auto& shield = cover.AddComponent<engine::BoxCollider>();
+    shield.size = {8000.0f, 4.0f, 8000.0f};
+    shield.center = {0, 0, -4000.0f};
+
+    MiniMapPointanClick& map = GameObject::Create("Star Map").AddComponent<MiniMapPointanClick>();
+    marks.Map = map;
+    map.MiniCamera = camera;
+    map.BlackCover = cover;
+    map.Ship = marker;
+    map.ArrowSprite = arrow;
+    map.GreyPlanet = grey;
+    map.RangeofShip = {0, 0, kShortestHop};
+    map.FowardRangeShip = {0, 0, kFarthestReach};
+    map.Spawnpoints = w.copySlots;
+
+    // Rails along both flanks, one pair a stretch travelled; the finish line
+    // before the last planet's row, and the start line that always shows.
+    const float railX = kColumnSpacing + 95.0f;
+    const std::array<Ref<GameObject>*, 16> pairs = {
+        &map.LineSprite,   &map.LineSprite2,  &map.LineSprite3,  &map.LineSprite4,  &map.LineSprite5,  &map.LineSprite6,
+        &map.LineSprite7,  &map.LineSprite8,  &map.LineSprite10, &map.LineSprite11, &map.LineSprite12, &map.LineSprite13,
+        &map.LineSprite14, &map.LineSprite15, &map.LineSprite16, &map.LineSprite17};
+    for (int stretch = 0; stretch < 8; ++stretch) {
+        const float from = RowZ(stretch), to = RowZ(stretch + 1);
+        const std::string name = "Map Rail " + std::to_string(stretch + 1);
+        *pairs[static_cast<std::size_t>(2 * stretch)] = Rail(name + " North", kMapX + railX, from, to);
+        *pairs[static_cast<std::size_t>(2 * stretch + 1)] = Rail(name + " South", kMapX - railX, from, to);
+    }
+    map.LineSprite9 = AcrossLine("Map Finish Line", RowZ(kHops - 1) - 70.0f, ui::kAccent);
+    map.LineSprite18 = AcrossLine("Map Start Line", RowZ(0) + 62.0f, {0.3f, 0.85f, 0.75f, 1.0f});
+    w.map = map;
+
+    // The map's screen: the hop line on top, travel and the way back below.
+    engine::Canvas& hud = ui::MakeCanvas("Map HUD", 5, true);
+    engine::CanvasWhen& showHud = hud.gameObject().AddComponent<engine::CanvasWhen>();
+    showHud.Target = hud;
+    showHud.Condition = [camera = Ref<engine::Camera>(camera)] { return camera->enabled; };
+    GameObject& top = ui::Panel(hud.gameObject(), "Map Bar", ui::Top(84), ui::kBar, 0.0f).gameObject();
+    ui::Orient(top, ui::Top(84), ui::Top(128));
+    ui::Label(top, "Map Title", ui::Top(40, 8, 20), "Star map", ui::kHeadingSize, TextAnchor::MiddleLeft, ui::kAccent)
+        .bold = true;
+    w.mapHint = ui::Label(top, "Map Hint", ui::Between({0, 0}, {1, 1}, {20, 6}, {20, 46}), "", ui::kSmallSize,
+                          TextAnchor::MiddleLeft, ui::kInk);
+    GameObject& bottom = ui::Panel(hud.gameObject(), "Map Controls Bar", ui::Bottom(82), ui::kBar, 0.0f).gameObject();
+    GameObject& row = ui::Node(bottom, "Map Controls", ui::Full(12));
+    engine::Button& travel = ui::MakeButton(row, "Travel", ui::Column(0, 2, 12), "Travel");
+    travel.AddListener(engine::Action(map, &MiniMapPointanClick::TravelDestination));
+    map.TravelButton = travel;
+    w.travelButton = travel;
+    engine::Button& toShip = ui::MakeButton(row, "To The Ship", ui::Column(1, 2, 12), "To the ship");
+
+    MapPopUp& views = GameObject::Create(kViews).AddComponent<MapPopUp>();
+    views.ShipCamera = w.shipCamera;
+    views.MapCamera = camera;
+    views.Playerstats = w.statusDisplay;
+    views.HuntingCamera = w.huntingCamera;
+    views.MiniMapTravel = travel;
+    toShip.AddListener(engine::Action(views, &MapPopUp::ShipCameraChange));
+    w.mapButton->AddListener(engine::Action(views, &MapPopUp::MapCameraChange));
+    w.huntingMapButton->AddListener(engine::Action(views, &MapPopUp::HuntingCameraChange));
+
+    // The map opens on the next hop's row, as far as the camera's pan allows:
+    // later rows lie beyond the first view.
+    auto frameNextRow = [camera = Ref<engine::Camera>(camera), drag = Ref<DragCamera>(drag),
+                         chart = Ref<MiniMapPointanClick>(map)] {
+        Vector3 at = camera->transform().position();
+        at.z = std::clamp(RowZ(chart->Planetpopup) + kMapLeadZ, drag->EndCameraPostion.z, drag->StarCameraPostion.z);
+        camera->transform().SetPosition(at);
+    };
+    w.mapButton->AddListener(frameNextRow);
+    w.huntingMapButton->AddListener(frameNextRow);
+}
+
+}  // namespace starhop::program

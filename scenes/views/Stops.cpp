@@ -1,0 +1,362 @@
+// The stops along the ship's course, two a hop: a story event in open space,
+// then the planet travelled to, with its store and perhaps a hunting trip.
+// The last planet's stop is the voyage's end.
+#include <string>
+
+#include "engine/physics/Collider.h"
+#include "game/encounters/store3.h"
+#include "game/encounters/store4.h"
+#include "game/encounters/store5.h"
+#include "game/encounters/store6.h"
+#include "game/encounters/store7.h"
+#include "game/encounters/store8.h"
+#include "game/encounters/store9.h"
+#include "game/voyage/StoppingPoint.h"
+#include "game/voyage/StoppingStore.h"
+#include "game/voyage/Store.h"
+#include "scenes/content/Content.h"
+#include "scenes/kit/Meshes.h"
+#include "scenes/views/ProgramViews.h"
+#include "scenes/kit/SceneKit.h"
+#include "engine/behaviours/SwitchOffAfterStart.h"
+#include "engine/behaviours/SwitchWhen.h"
+#include "scenes/content/Tuning.h"
+#include "scenes/kit/Ui.h"
+
+namespace starhop::program {
+
+using content::Encounter;
+using content::MiniGame;
+using content::StoryEvent;
+using engine::GameObject;
+using engine::TextAnchor;
+using engine::Vector3;
+using namespace tuning;
+
+namespace {
+
+float StopZ(int stop) { return kStopSpacing * static_cast<float>(stop); }
+
+// A stop's trigger, on the course at the stop's distance.
+GameObject& StopVolume(const std::string& name, int stop) {
+    GameObject& object = GameObject::Create(name);
+    object.transform().localPosition = {0, 0, StopZ(stop)};
+    auto& trigger = object.AddComponent<engine::BoxCollider>();
+    trigger.isTrigger = true;
+    trigger.size = {kStopWidth, kStopWidth, kStopDepth};
+    return object;
+}
+
+// A pop-up: a hidden canvas with a panel between the status display's bars.
+GameObject& PopupPanel(engine::Canvas& canvas, const std::string& name) {
+    GameObject& panel = ui::Panel(canvas.gameObject(), name + " Panel", ui::Full()).gameObject();
+    // On a tall screen the pop-up takes the lower part, the thumb's reach,
+    // and leaves the ship in sight above it.
+    ui::Orient(panel, ui::Between({0.5f, 0}, {0.5f, 1}, {-380, 130}, {-380, 106}),
+               ui::Between({0, 0}, {1, 0.66f}, {12, 130}, {12, 0}));
+    return panel;
+}
+
+std::string Signed(int amount, const std::string& unit, bool dollars) {
+    const std::string number = std::to_string(amount < 0 ? -amount : amount);
+    return (amount > 0 ? "-" : "+") + (dollars ? "$" + number : number + " " + unit);
+}
+
+// What an event takes (or gives), as the player reads it before accepting.
+std::string CostLine(const StoryEvent& event) {
+    std::string line;
+    auto add = [&](int amount, const std::string& unit, bool dollars) {
+        if (amount == 0) return;
+        line += (line.empty() ? "" : "   ") + Signed(amount, unit, dollars);
+    };
+    add(event.lostFuel, "fuel", false);
+    add(event.lostFood, "food", false);
+    add(event.lostMoney, "", true);
+    return line;
+}
+
+EventPop& MakeEvent(Wiring& w, GameObject& owner, const StoryEvent& event, engine::Text& story) {
+    EventPop& pop = owner.AddComponent<EventPop>();
+    pop.Storytext = event.story;
+    pop.UIStorytext = story;
+    pop.LostFuel = event.lostFuel;
+    pop.LostFood = event.lostFood;
+    pop.currency = event.lostMoney;
+    pop.AstroidMiniGame = event.game == MiniGame::Asteroids;
+    pop.HuntingMiniGame = event.game == MiniGame::Hunting;
+    pop.MiniGameAstorids = w.asteroidCamera;
+    pop.HuntingGameCamera = w.huntingCamera;
+    pop.ShipCamera = w.shipCamera;
+    pop.StartGame = w.asteroidStart;
+    if (pop.AstroidMiniGame) w.asteroidEvent = pop;
+    if (pop.HuntingMiniGame) w.huntingEvent = pop;
+    return pop;
+}
+
+// An event's page: its title, story and costs, and its buttons. Returns the
+// accept button; `decline` is set when the event may be declined.
+engine::Button& EventPage(Wiring& w, GameObject& owner, GameObject& page, const std::string& name,
+                          const StoryEvent& event, engine::Button*& decline) {
+    ui::Label(page, name + " Title", ui::Top(50, 16, 24), event.title, ui::kHeadingSize, TextAnchor::MiddleCenter,
+              ui::kAccent)
+        .bold = true;
+    engine::Text& story = ui::Label(page, name + " Story", ui::Between({0, 0}, {1, 1}, {28, 128}, {28, 74}), "",
+                                    ui::kBodySize, TextAnchor::UpperLeft);
+    ui::Label(page, name + " Costs", ui::Bottom(30, 86, 24), CostLine(event), ui::kBodySize, TextAnchor::MiddleCenter,
+              ui::kDanger);
+    EventPop& pop = MakeEvent(w, owner, event, story);
+    GameObject& buttons = ui::Node(page, name + " Buttons", ui::Bottom(ui::kButtonHeight, 16, 24));
+    const int count = event.decline.empty() ? 1 : 2;
+    engine::Button& accept = ui::MakeButton(buttons, name + " Accept", ui::Column(0, count, 16), event.accept);
+    accept.AddListener(engine::Action(pop, &EventPop::EventHappens));
+    decline = count == 2 ? &ui::MakeButton(buttons, name + " Decline", ui::Column(1, 2, 16), event.decline) : nullptr;
+    return accept;
+}
+
+void BuildSpaceEvent(Wiring& w, int hop) {
+    const StoryEvent& event = content::SpaceEvents().at(static_cast<std::size_t>(hop - 1));
+    const std::string name = "Event " + std::to_string(hop);
+    const int stop = kStopsPerHop * hop - 1;
+    GameObject& volume = StopVolume(name + " Stop", stop);
+    const engine::Color beacon =
+        event.game == MiniGame::Asteroids ? engine::Color{1.0f, 0.42f, 0.3f, 1.0f} : engine::Color{1.0f, 0.8f, 0.35f, 1.0f};
+    kit::MeshObject(name + " Beacon", meshes::Octahedron(), "Unlit", beacon, {0, 11, StopZ(stop) + 60}, {4, 6, 4});
+
+    engine::Canvas& canvas = ui::MakeCanvas(name + " Popup", 10, false);
+    StoppingPoint& point = volume.AddComponent<StoppingPoint>();
+    point.StorePopout = canvas.gameObject();
+    GameObject& panel = PopupPanel(canvas, name);
+    engine::Button* decline = nullptr;
+    engine::Button& accept = EventPage(w, canvas.gameObject(), panel, name, event, decline);
+    accept.AddListener(engine::Action(point, &StoppingPoint::StorePopdown));
+    if (decline) decline->AddListener(engine::Action(point, &StoppingPoint::StorePopdown));
+    w.popups.push_back(canvas);
+}
+
+// The labels an encounter screen composes into.
+struct EncounterLabels {
+    engine::Text* location = nullptr;
+    engine::Text* description = nullptr;
+    engine::Text* talkCaption = nullptr;
+    engine::Text* dialogue = nullptr;
+    engine::Text* extraLine = nullptr;  // the pirate warning's second place
+};
+
+// The talk page's controls: the way in from the greeting, the skip and the
+// way back.
+struct TalkControls {
+    engine::Button* talk = nullptr;
+    engine::Button* skip = nullptr;
+    engine::Button* back = nullptr;
+};
+
+// The letters of the owner's words follow one another this many seconds apart.
+constexpr float kRevealSeconds = 0.03f;
+
+// The screen sits on the dialogue label's own object, so that its reveal
+// writes into the dialogue. It composes at the voyage's start, is then held
+// (switched off by `hold`, which pauses its reveal on the first letter) and
+// talks only while its page is open: the owner starts speaking when the
+// player asks, and a skip shows the rest at once.
+template <class Screen>
+Screen& Compose(const EncounterLabels& labels, const TalkControls& controls, engine::SwitchOffAfterStart& hold) {
+    engine::Text& dialogue = *labels.dialogue;
+    Screen& screen = dialogue.gameObject().AddComponent<Screen>();
+    screen.store7LocationName = *labels.location;
+    screen.storeDescription = *labels.description;
+    screen.store7TalkButton = *labels.talkCaption;
+    screen.storeOwnerDialogue = dialogue;
+    if (labels.extraLine) screen.store7Text = *labels.extraLine;
+    screen.delay = kRevealSeconds;
+    hold.Targets.push_back(screen);
+
+    const engine::Ref<Screen> talking(screen);
+    const engine::Ref<engine::Text> words(dialogue);
+    dialogue.enabled = false;
+    auto open = [talking, words](bool shown) {
+        return [talking, words, shown] {
+            talking->enabled = shown;
+            words->enabled = shown;
+        };
+    };
+    controls.talk->AddListener(open(true));
+    controls.back->AddListener(open(false));
+    controls.skip->AddListener(engine::Action(screen, &Screen::SkipToNextText));
+    controls.skip->AddListener([talking, words] { words->text = talking->fullText; });
+    engine::ButtonWhen& skipping = controls.skip->gameObject().AddComponent<engine::ButtonWhen>();
+    skipping.Target = *controls.skip;
+    skipping.Condition = [talking, words] { return words->text != talking->fullText; };
+    return screen;
+}
+
+void AddEncounter(Encounter encounter, const EncounterLabels& labels, const TalkControls& controls,
+                  engine::SwitchOffAfterStart& hold) {
+    switch (encounter) {
+        case Encounter::Raided:
+            controls.talk->AddListener(
+                engine::Action(Compose<store3>(labels, controls, hold), &store3::LargeAniamlScreen));
+            break;
+        case Encounter::Family: Compose<store4>(labels, controls, hold); break;
+        case Encounter::Ghost: Compose<store5>(labels, controls, hold); break;
+        case Encounter::Greenhouse: Compose<store6>(labels, controls, hold); break;
+        case Encounter::Pirates: Compose<store7>(labels, controls, hold); break;
+        case Encounter::Ruined: Compose<store8>(labels, controls, hold); break;
+        case Encounter::Shotgun: Compose<store9>(labels, controls, hold); break;
+        case Encounter::Depot: break;
+    }
+}
+
+// One resource's lines on the trade page: stock and price, then the amount
+// chosen and the purchase.
+void TradeLines(GameObject& page, const std::string& name, float inset, Store& store,
+                engine::Ref<engine::Text>& stock, engine::Ref<engine::Text>& price, engine::Ref<engine::Text>& amount,
+                void (Store::*less)(), void (Store::*more)(), void (Store::*buy)()) {
+    GameObject& info = ui::Node(page, name + " Info", ui::Top(32, inset, 24));
+    ui::Label(info, name + " Caption", ui::Column(0, 3, 8), name, ui::kBodySize, TextAnchor::MiddleLeft, ui::kAccent)
+        .bold = true;
+    stock = ui::Label(info, name + " Stock", ui::Column(1, 3, 8), "", ui::kSmallSize, TextAnchor::MiddleCenter, ui::kDim);
+    price = ui::Label(info, name + " Price", ui::Column(2, 3, 8), "", ui::kBodySize, TextAnchor::MiddleRight);
+    GameObject& controls = ui::Node(page, name + " Controls", ui::Top(ui::kButtonHeight, inset + 36, 24));
+    ui::MakeButton(controls, "Less " + name, ui::Column(0, 4, 12), "-", 30.0f).AddListener(engine::Action(store, less));
+    amount = ui::Label(controls, name + " Amount", ui::Column(1, 4, 12), "", 28.0f);
+    ui::MakeButton(controls, "More " + name, ui::Column(2, 4, 12), "+", 30.0f).AddListener(engine::Action(store, more));
+    ui::MakeButton(controls, "Buy " + name, ui::Column(3, 4, 12), "Buy").AddListener(engine::Action(store, buy));
+}
+
+// Listeners that turn from one page of a pop-up to another.
+void Turn(engine::Button& button, GameObject& from, GameObject& to) {
+    button.AddListener(ui::ShowObject(from, false));
+    button.AddListener(ui::ShowObject(to, true));
+}
+
+void BuildPlanetStore(Wiring& w, int hop, engine::SwitchOffAfterStart& hold) {
+    const content::PlanetStop& plan = content::PlanetStops().at(static_cast<std::size_t>(hop - 1));
+    const std::string name = "Planet " + std::to_string(hop);
+    GameObject& volume = StopVolume(name + " Stop", kStopsPerHop * hop);
+    w.planetStops.push_back(volume);
+
+    engine::Canvas& canvas = ui::MakeCanvas(name + " Popup", 10, false);
+    GameObject& owner = canvas.gameObject();
+    StoppingStore& stop = volume.AddComponent<StoppingStore>();
+    stop.StorePopout = owner;
+    GameObject& panel = PopupPanel(canvas, name);
+
+    // The store's name heads every page; the pages share the room below it.
+    const bool depot = plan.encounter == Encounter::Depot;
+    EncounterLabels labels;
+    labels.location = &ui::Label(panel, name + " Location", ui::Top(76, 14, 24), depot ? content::DepotName(hop) : "",
+                                 28.0f, TextAnchor::MiddleCenter, ui::kAccent);
+    labels.location->bold = true;
+    GameObject& body = ui::Node(panel, name + " Pages", ui::Between({0, 0}, {1, 1}, {0, 0}, {0, 96}));
+    GameObject& greeting = ui::Node(body, name + " Greeting", ui::Full());
+    GameObject& talkPage = ui::Node(body, name + " Talk", ui::Full());
+    GameObject& tradePage = ui::Node(body, name + " Trade", ui::Full());
+    talkPage.SetActive(false);
+    tradePage.SetActive(false);
+
+    // The greeting: what the store looks like, and the ways in.
+    GameObject& about = ui::Node(greeting, name + " About", ui::Between({0, 0}, {1, 1}, {28, 150}, {28, 0}));
+    const bool pirates = plan.encounter == Encounter::Pirates;
+    // The pirates' warning is overheard below the description.
+    labels.description = &ui::Label(about, name + " Description", pirates ? ui::Top(84) : ui::Full(),
+                                    depot ? content::DepotDescription(hop) : "", ui::kBodySize, TextAnchor::UpperLeft);
+    if (pirates)
+        labels.extraLine = &ui::Label(about, name + " Overheard", ui::Between({0, 0}, {1, 1}, {0, 0}, {0, 96}), "",
+                                      ui::kBodySize, TextAnchor::UpperLeft, ui::kDim);
+
+    if (!depot) {
+        // The owner's words sit beside the talk page rather than on it: the
+        // screen on their object must be awake from the start to compose.
+        labels.dialogue = &ui::Label(body, name + " Dialogue", ui::Between({0, 0}, {1, 1}, {28, 90}, {28, 0}), "",
+                                     ui::kBodySize, TextAnchor::UpperLeft);
+        TalkControls controls;
+        controls.talk = &ui::MakeButton(greeting, name + " Talk To", ui::Bottom(ui::kButtonHeight, 86, 24), "");
+        labels.talkCaption = &ui::CaptionOf(*controls.talk);
+        GameObject& talkButtons = ui::Node(talkPage, name + " Talk Buttons", ui::Bottom(ui::kButtonHeight, 16, 24));
+        controls.skip = &ui::MakeButton(talkButtons, name + " Skip", ui::Column(0, 2, 16), "Skip");
+        controls.back = &ui::MakeButton(talkButtons, name + " Talk Back", ui::Column(1, 2, 16), "Back");
+        Turn(*controls.talk, greeting, talkPage);
+        Turn(*controls.back, talkPage, greeting);
+        AddEncounter(plan.encounter, labels, controls, hold);
+    }
+
+    GameObject& actions = ui::Node(greeting, name + " Actions", ui::Bottom(ui::kButtonHeight, 16, 24));
+    const bool hunting = plan.huntingTrip >= 0;
+    const int count = hunting ? 3 : 2;
+    Turn(ui::MakeButton(actions, name + " Shop", ui::Column(0, count, 16), "Trade"), greeting, tradePage);
+    engine::Button& leave = ui::MakeButton(actions, name + " Leave", ui::Column(count - 1, count, 16), "Leave");
+    leave.AddListener(engine::Action(stop, &StoppingStore::StorePopdown));
+
+    // The store itself.
+    Store& store = owner.AddComponent<Store>();
+    store.MaxFuel = plan.fuelStock;
+    store.MaxFood = plan.foodStock;
+    store.MinFuelRandom = plan.minFuelPrice;
+    store.MaxFuelRandom = plan.maxFuelPrice;
+    store.MinFoodRandom = plan.minFoodPrice;
+    store.MaxFoodRandom = plan.maxFoodPrice;
+    ui::Label(tradePage, name + " Trade Title", ui::Top(34, 0, 24), "Supplies: 10 points of fuel or food a unit",
+              ui::kBodySize, TextAnchor::MiddleCenter, ui::kDim);
+    GameObject& purse = ui::Node(tradePage, name + " Purse", ui::Top(30, 40, 24));
+    ui::Label(purse, name + " Purse Caption", ui::Full(), "Money aboard", ui::kBodySize, TextAnchor::MiddleLeft, ui::kDim);
+    w.stats->CurrencyText.push_back(
+        ui::Label(purse, name + " Purse Value", ui::Full(), "", ui::kBodySize, TextAnchor::MiddleRight));
+    TradeLines(tradePage, "Fuel", 80, store, store.MaxFuelImage, store.FuelCostText, store.AmountFuelText,
+               &Store::AmountFuelChangeDown, &Store::AmountFuelChangeUp, &Store::BuyFuel);
+    TradeLines(tradePage, "Food", 184, store, store.MaxFoodImage, store.FoodCostText, store.AmountFoodText,
+               &Store::AmountFoodChangeDown, &Store::AmountFoodChangeUp, &Store::BuyFood);
+    Turn(ui::MakeButton(tradePage, name + " Trade Back", ui::Bottom(ui::kButtonHeight, 16, 200), "Back"), tradePage,
+         greeting);
+
+    if (hunting) {
+        GameObject& huntPage = ui::Node(body, name + " Hunt", ui::Full());
+        huntPage.SetActive(false);
+        Turn(ui::MakeButton(actions, name + " Hunt Offer", ui::Column(1, 3, 16), "Hunt"), greeting, huntPage);
+        const StoryEvent& trip = content::HuntingTrips().at(static_cast<std::size_t>(plan.huntingTrip));
+        engine::Button* notToday = nullptr;
+        engine::Button& land = EventPage(w, owner, huntPage, name + " Trip", trip, notToday);
+        Turn(land, huntPage, greeting);
+        land.AddListener(engine::Action(stop, &StoppingStore::StorePopdown));
+        Turn(*notToday, huntPage, greeting);
+    }
+    w.popups.push_back(canvas);
+}
+
+void BuildArrival(Wiring& w) {
+    const std::string name = "Planet " + std::to_string(kHops);
+    GameObject& volume = StopVolume(name + " Stop", kStopsPerHop * kHops);
+    w.planetStops.push_back(volume);
+    engine::Canvas& canvas = ui::MakeCanvas("Arrival", 40, false);
+    StoppingStore& stop = volume.AddComponent<StoppingStore>();
+    stop.StorePopout = canvas.gameObject();
+    ui::Panel(canvas.gameObject(), "Arrival Shade", ui::Full(), ui::kShade, 0.0f);
+    GameObject& panel = ui::Panel(canvas.gameObject(), "Arrival Panel", ui::Centred({660, 360})).gameObject();
+    ui::Orient(panel, ui::Centred({660, 360}), ui::Between({0, 0.5f}, {1, 0.5f}, {20, -210}, {20, -210}));
+    ui::Label(panel, "Arrival Title", ui::Top(60, 24, 24), "Voyage complete!", ui::kTitleSize,
+              TextAnchor::MiddleCenter, ui::kAccent)
+        .bold = true;
+    ui::Label(panel, "Arrival Text", ui::Between({0, 0}, {1, 1}, {32, 110}, {32, 96}),
+              "Ten planets, one hop at a time. You crossed the Outer Lanes with a crew still aboard, and the far "
+              "side of the map is yours.",
+              ui::kBodySize);
+    GameObject& buttons = ui::Node(panel, "Arrival Buttons", ui::Bottom(ui::kButtonHeight, 28, 32));
+    w.arrivalMenuButton = ui::MakeButton(buttons, "Arrival Main Menu", ui::Column(0, 2, 20), "Main menu");
+    w.arrivalCreditsButton = ui::MakeButton(buttons, "Arrival Credits", ui::Column(1, 2, 20), "Credits");
+    w.arrival = canvas;
+    w.popups.push_back(canvas);
+}
+
+}  // namespace
+
+void BuildStops(Wiring& wiring) {
+    engine::SwitchOffAfterStart& hold = GameObject::Create("Encounter Screens").AddComponent<engine::SwitchOffAfterStart>();
+    for (int hop = 1; hop <= kHops; ++hop) {
+        BuildSpaceEvent(wiring, hop);
+        if (hop < kHops)
+            BuildPlanetStore(wiring, hop, hold);
+        else
+            BuildArrival(wiring);
+    }
+}
+
+}  // namespace starhop::program
