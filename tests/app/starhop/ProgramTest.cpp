@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/support/Picture.h"
+#include "tests/support/RunCommand.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Outcome = test_support::CommandResult;
+using test_support::RunCommand;
+
+class ProgramTest : public ::testing::Test {
+protected:
+    ProgramTest() {
+        static int counter = 0;
+        folder = fs::temp_directory_path() /
+                 ("starhop-program-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
+        fs::create_directories(folder);
+    }
+    ~ProgramTest() override {
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+
+    // Runs the game with no display and no sound card, its preferences kept here.
+    Outcome Starhop(const std::string& arguments, const std::string& environment = "") const {
+        return RunCommand("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" + folder.string() + "' HOME='" +
+                     folder.string() + "' " + environment + " '" STARHOP_BIN_DIR "/starhop' " + arguments);
+    }
+
+    static bool NoGl(const Outcome& run) {
+        return run.status == 2 && (run.output.find("cannot open an OpenGL window") != std::string::npos ||
+                                   run.output.find("cannot create an OpenGL") != std::string::npos ||
+                                   run.output.find("no display") != std::string::npos);
+    }
+
+    fs::path folder;
+};
+
+#define SKIP_WITHOUT_GL(run) \
+    if (NoGl(run)) GTEST_SKIP() << "no OpenGL through EGL here: " << (run).output
+
+// The share of pixels that stand out from the most common colour (the background).
+double ForegroundShare(const Picture& picture) {
+    std::map<unsigned, std::size_t> counts;
+    const std::size_t pixels = picture.rgb.size() / 3;
+    auto colour = [&](std::size_t k) {
+        return unsigned(picture.rgb[3 * k]) << 16 | unsigned(picture.rgb[3 * k + 1]) << 8 | picture.rgb[3 * k + 2];
+    };
+    for (std::size_t k = 0; k < pixels; ++k) ++counts[colour(k)];
+    unsigned background = 0;
+    std::size_t most = 0;
+    for (const auto& [c, n] : counts)
+        if (n > most) most = n, background = c;
+    std::size_t foreground = 0;
+    for (std::size_t k = 0; k < pixels; ++k) {
+        const unsigned c = colour(k);
+        int difference = 0;
+        for (int shift : {0, 8, 16})
+            difference = std::max(difference, std::abs(int((c >> shift) & 255) - int((background >> shift) & 255)));
+        if (difference > 24) ++foreground;
+    }
+    return pixels ? double(foreground) / double(pixels) : 0.0;
+}
+
+TEST_F(ProgramTest, WritesThePictureAtTheAskedSize) {
+    struct Case {
+        std::string size;
+        int width, height;
+    };
+    for (const Case& c : {Case{"", 1280, 720}, Case{"--size 720x1280", 720, 1280}}) {
+        const fs::path file = folder / ("shot" + std::to_string(c.width) + ".png");
+        const Outcome run = Starhop("--screenshot '" + file.string() + "' " + c.size);
+        SKIP_WITHOUT_GL(run);
+        ASSERT_EQ(run.status, 0) << run.output;
+        const Picture picture = Picture::Load(file.string());
+        EXPECT_EQ(picture.width, c.width);
+        EXPECT_EQ(picture.height, c.height);
+        EXPECT_GT(ForegroundShare(picture), 0.02) << c.width << "x" << c.height;
+        EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+    }
+}
+
+TEST_F(ProgramTest, DrawsTextWithTheFontAndCarriesOnWithoutIt) {
+    const fs::path withFont = folder / "font.png", withoutFont = folder / "nofont.png";
+    const Outcome normal = Starhop("--screenshot '" + withFont.string() + "'");
+    SKIP_WITHOUT_GL(normal);
+    ASSERT_EQ(normal.status, 0) << normal.output;
+    const Outcome missing = Starhop("--screenshot '" + withoutFont.string() + "'", "STARHOP_FONT_DIR=/no/such/folder");
+    ASSERT_EQ(missing.status, 0) << missing.output;
+    EXPECT_NE(missing.output.find("Font: cannot read /no/such/folder/DejaVuSans.ttf"), std::string::npos)
+        << missing.output;
+
+    const Picture a = Picture::Load(withFont.string()), b = Picture::Load(withoutFont.string());
+    ASSERT_EQ(a.rgb.size(), b.rgb.size());
+    std::size_t differing = 0;
+    for (std::size_t k = 0; k < a.rgb.size(); k += 3)
+        differing += a.rgb[k] != b.rgb[k] || a.rgb[k + 1] != b.rgb[k + 1] || a.rgb[k + 2] != b.rgb[k + 2];
+    EXPECT_GT(differing, 1000u) << "the text should be what tells the two pictures apart";
+}
+
+TEST_F(ProgramTest, RefusesClearly) {
+    struct Case {
+        std::string arguments, message;
+    };
+    const Case cases[] = {
+        {"--screenshot '" + (folder / "x.png").string() + "' --scene 'No Such Scene'",
+         "starhop: there is no scene 'No Such Scene'; the scenes are '"},
+        {"--screenshot /no/such/folder/x.png", "starhop: cannot write /no/such/folder/x.png"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = Starhop(c.arguments);
+        SKIP_WITHOUT_GL(run);
+        EXPECT_EQ(run.status, 2) << c.arguments;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    }
+}
+
+TEST_F(ProgramTest, PlayWithoutADisplaySaysSoAndStops) {
+    for (const std::string driver : {"offscreen", "no-such-driver"}) {
+        const Outcome run = Starhop("", "SDL_VIDEODRIVER=" + driver);
+        EXPECT_EQ(run.status, 1) << driver;
+        EXPECT_EQ(run.output.rfind("starhop: cannot play without a window: ", 0), 0u) << run.output;
+        EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << "one line: " << run.output;
+    }
+}
+
+TEST_F(ProgramTest, PlaysInAWindowUntilAskedToStop) {
+    if (RunCommand("command -v xvfb-run && command -v xauth").status != 0) GTEST_SKIP() << "xvfb-run or xauth is missing";
+    // A virtual X display; the game gets two seconds, then the signal a desktop sends at log-out.
+    const Outcome run = RunCommand("env -u XDG_DATA_HOME HOME='" + folder.string() + "' SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1600x1400x24' sh -c \"'" STARHOP_BIN_DIR "/starhop' --size 720x1280 & p=\\$!; sleep 2; kill -TERM \\$p; wait \\$p\"");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("starhop:"), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::exists(folder / ".local/share/Starhop/starhop")) << "play keeps its preferences in SDL's folder";
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "engine/graphics/Mesh.h"
+#include "game/planets/Noise.h"
+#include "game/planets/PlanetSettingsFile.h"
+#include "game/planets/ShapeGenerator.h"
+#include "game/planets/TerrainFace.h"
+#include "tests/support/Bits.h"
+
+namespace starhop {
+namespace {
+
+using engine::Vector3;
+
+// Runs each test with the fast paths on and restores the switches after.
+struct FastPath : ::testing::Test {
+    void SetUp() override {
+        if (!Noise::Avx2Supported()) GTEST_SKIP() << "no AVX2 on this processor";
+    }
+    void TearDown() override {
+        Noise::simdEnabled = true;
+        TerrainFace::parallelBuild = true;
+    }
+};
+
+std::vector<Vector3> ManyPoints() {
+    std::mt19937 random(20240611);
+    std::vector<Vector3> points;
+    for (float scale : {1.0f, 4.0f, 37.5f, 1000.0f, 3.0e6f}) {
+        std::uniform_real_distribution<float> coordinate(-scale, scale);
+        for (int i = 0; i < 20000; ++i) points.emplace_back(coordinate(random), coordinate(random), coordinate(random));
+    }
+    // Cell boundaries, ties between offsets, and values the conversions treat specially.
+    const float inf = std::numeric_limits<float>::infinity();
+    const float special[] = {0.0f, -0.0f, 0.5f, -0.5f, 1.0f, -1.0f, 1e-40f, 3e9f, -3e9f, 1e30f, inf, -inf, NAN};
+    for (float a : special)
+        for (float b : special)
+            for (float c : {0.0f, -1.0f, 0.25f, NAN, 3e9f}) points.emplace_back(a, b, c);
+    for (int i = -8; i <= 8; ++i) points.emplace_back(i / 3.0f, i / 3.0f, i / 6.0f);
+    // The cells beside the wrap of the 256-entry table, which reach the last
+    // rows and columns of the vector path's folded table: placed through the
+    // unskew, at offsets that pick each of the six simplices.
+    const int cells[] = {-257, -1, 0, 254, 255, 256, 511};
+    const float offsets[][3] = {{0.7f, 0.5f, 0.2f}, {0.6f, 0.1f, 0.4f}, {0.3f, 0.1f, 0.8f},
+                                {0.1f, 0.3f, 0.9f}, {0.2f, 0.8f, 0.5f}, {0.6f, 0.9f, 0.3f}};
+    for (int i : cells)
+        for (int j : cells)
+            for (int k : cells)
+                for (const auto& o : offsets) {
+                    const double x = i + o[0], y = j + o[1], z = k + o[2], t = (x + y + z) * Noise::G3;
+                    points.emplace_back(static_cast<float>(x - t), static_cast<float>(y - t),
+                                        static_cast<float>(z - t));
+                }
+    return points;
+}
+
+TEST_F(FastPath, NoiseGivesTheScalarBitsOnManyPoints) {
+    const std::vector<Vector3> points = ManyPoints();
+    for (int seed : {0, 258, -77}) {
+        const Noise noise(seed);
+        std::vector<float> values(points.size());
+        const float scale = seed == 0 ? 1.0f : 2.3f;
+        const Vector3 offset = seed == 0 ? Vector3(0.0f) : Vector3(0.3f, -1.2f, 2.1f);
+        noise.Evaluate(points.data(), scale, offset, values.data(), points.size());
+        for (std::size_t k = 0; k < points.size(); ++k)
+            ASSERT_EQ(Bits(values[k]), Bits(noise.Evaluate(points[k] * scale + offset)))
+                << "seed " << seed << " at (" << points[k].x << ", " << points[k].y << ", " << points[k].z << ")";
+    }
+}
+
+TEST_F(FastPath, WholePlanetGivesTheScalarBits) {
+    std::string error;
+    const auto settings =
+        PlanetSettingsFile::LoadShapeSettings(STARHOP_SOURCE_DIR "/assets/planets/reference.json", error);
+    ASSERT_TRUE(settings) << error;
+    const auto generator = std::make_shared<ShapeGenerator>(settings);
+
+    auto build = [&](bool fast) {
+        Noise::simdEnabled = fast;
+        TerrainFace::parallelBuild = fast;
+        std::vector<std::shared_ptr<engine::Mesh>> meshes;
+        std::vector<TerrainFace> faces;
+        for (const Vector3& up : TerrainFace::faceDirections) {
+            meshes.push_back(std::make_shared<engine::Mesh>());
+            faces.emplace_back(generator, meshes.back(), 67, up);  // 67² is not a multiple of 4
+        }
+        std::vector<TerrainFace*> pointers;
+        for (TerrainFace& face : faces) pointers.push_back(&face);
+        TerrainFace::ConstructMeshes(pointers);
+        return meshes;
+    };
+    const auto scalar = build(false);
+    const auto fast = build(true);
+    for (std::size_t f = 0; f < 6; ++f) {
+        const auto& a = scalar[f]->vertices();
+        const auto& b = fast[f]->vertices();
+        ASSERT_EQ(a.size(), b.size());
+        for (std::size_t k = 0; k < a.size(); ++k) ASSERT_EQ(Bits(a[k]), Bits(b[k])) << "face " << f << " vertex " << k;
+        EXPECT_EQ(scalar[f]->triangles(), fast[f]->triangles());
+    }
+}
+
+}  // namespace
+}  // namespace starhop
