@@ -123,7 +123,7 @@ bool EditorWindow::TakeEvent(const SDL_Event& event) {
 }
 
 bool EditorWindow::ProcessEvents() {
-    if (window_->ProcessEvents()) return false;
+    if (window_->PollEvents()) return false;
     // The panels ask about unsaved work before the editor closes; until they
     // let it, the window stays open.
     engine::Application::quitRequested = false;

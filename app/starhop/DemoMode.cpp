@@ -10,12 +10,12 @@
 
 #include "app/starhop/Modes.h"
 #include "app/starhop/WindowSettings.h"
-#include "engine/loop/Engine.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/core/Log.h"
 #include "engine/files/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/world/SceneManager.h"
-#include "engine/platform/Screen.h"
 #include "engine/platform/sdl/GameWindow.h"
 #include "play/DemoPilot.h"
 #include "scenes/builders/Scenes.h"
@@ -26,7 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 // A voyage takes a few minutes of game time; this is far beyond any.
 constexpr long kMaxFrames = 60L * 60 * 30;
 
@@ -56,8 +55,6 @@ std::string ShotName(int index, const std::string& what) {
 int RunDemo(const Options& options) {
     ScratchPrefs prefs;
     engine::Log::SetEcho(false);
-    engine::Screen::width = options.width;
-    engine::Screen::height = options.height;
 
     // A window to watch, or a hidden one when only the pictures are wanted;
     // none at all otherwise.
@@ -85,12 +82,18 @@ int RunDemo(const Options& options) {
     engine::SceneManager::LoadScene(0);
     std::printf("demo: seed %llu\n", static_cast<unsigned long long>(seed));
 
+    // Watched, the demo runs in its window; otherwise headless, a hidden
+    // window (when pictures are wanted) only drawing each milestone.
+    engine::HeadlessPlatform headless(options.width, options.height);
+    engine::FrameLoop loop(options.window ? static_cast<engine::Platform&>(*window) : headless);
+    loop.fixedFrameSeconds = engine::FrameLoop::kFixedFrameSeconds;
+
     DemoPilot pilot;
     int shots = 0;
     bool shotFailed = false;
     long frame = 0;
     pilot.onMilestone = [&](const DemoPilot::Milestone& milestone) {
-        std::printf("demo: %6.1fs %s\n", frame * kFrameSeconds, milestone.line.c_str());
+        std::printf("demo: %6.1fs %s\n", frame * engine::FrameLoop::kFixedFrameSeconds, milestone.line.c_str());
         std::fflush(stdout);
         if (options.shotsFolder.empty()) return;
         std::string error;
@@ -100,17 +103,16 @@ int RunDemo(const Options& options) {
             shotFailed = true;
         }
     };
-
-    for (; frame < kMaxFrames && !pilot.finished(); ++frame) {
-        if (window && !window->ProcessEvents()) {
-            std::fprintf(stderr, "starhop: the demo's window was closed\n");
-            return 1;
-        }
-        pilot.BeforeFrame();
-        engine::Engine::Step(kFrameSeconds);
-        engine::Engine::RunGUI();
-        if (window && options.window) window->Present();
+    loop.beforeStep = [&] { pilot.BeforeFrame(); };
+    loop.afterFrame = [&] {
         pilot.AfterFrame();
+        ++frame;
+        return frame < kMaxFrames && !pilot.finished();
+    };
+    loop.Run();
+    if (frame < kMaxFrames && !pilot.finished()) {
+        std::fprintf(stderr, "starhop: the demo's window was closed\n");
+        return 1;
     }
 
     int status = shotFailed ? 1 : 0;

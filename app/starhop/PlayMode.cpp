@@ -5,7 +5,7 @@
 
 #include "app/starhop/Modes.h"
 #include "app/starhop/WindowSettings.h"
-#include "engine/loop/Engine.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/files/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/world/SceneManager.h"
@@ -24,8 +24,7 @@ int RunPlay(const Options& options) {
         return 1;
     }
     // A player's choices live where the desktop keeps this user's game data.
-    if (const std::string folder = engine::GameWindow::UserDataFolder(); !folder.empty())
-        engine::Prefs::SetFolder(folder);
+    if (const std::string folder = window->StorageFolder(); !folder.empty()) engine::Prefs::SetFolder(folder);
     engine::Random::InitState(options.seed ? *options.seed
                                            : static_cast<std::uint64_t>(
                                                  std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -39,12 +38,7 @@ int RunPlay(const Options& options) {
     } else {
         engine::SceneManager::LoadScene(0);
     }
-    while (window->ProcessEvents()) {
-        engine::Engine::Step(window->FrameSeconds());
-        // The GUI pass runs before drawing so its buttons show in this frame.
-        engine::Engine::RunGUI();
-        window->Present();
-    }
+    engine::FrameLoop(*window).Run();
     return 0;
 }
 

@@ -5,7 +5,7 @@
 
 #include "app/starhop/Modes.h"
 #include "app/starhop/WindowSettings.h"
-#include "engine/loop/Engine.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/core/Random.h"
 #include "engine/world/SceneManager.h"
 #include "engine/platform/sdl/GameWindow.h"
@@ -15,7 +15,6 @@ namespace starhop {
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kDefaultFrames = 10;
 
 int Fail(const std::string& message) {
@@ -55,15 +54,19 @@ int RunScreenshot(const Options& options) {
     // The load happens at the end of the first frame and the scene's objects
     // start in the second; a view is shown once they have.
     const int frames = std::max(options.frames > 0 ? options.frames : kDefaultFrames, options.view.empty() ? 2 : 3);
-    for (int frame = 1; frame <= frames; ++frame) {
-        window->ProcessEvents();
-        engine::Engine::Step(kFrameSeconds);
-        engine::Engine::RunGUI();
-        if (frame == 2 && !options.view.empty() && !ShowView(options.view))
-            return Fail("the scene '" + engine::SceneManager::GetActiveScene().name + "' has no view '" +
-                        options.view + "'");
-        window->Present();
-    }
+    engine::FrameLoop loop(*window);
+    loop.fixedFrameSeconds = engine::FrameLoop::kFixedFrameSeconds;
+    int frame = 0;
+    bool noSuchView = false;
+    loop.afterFrame = [&] {
+        ++frame;
+        if (frame == 2 && !options.view.empty() && !ShowView(options.view)) noSuchView = true;
+        return frame < frames && !noSuchView;
+    };
+    loop.Run();
+    if (noSuchView)
+        return Fail("the scene '" + engine::SceneManager::GetActiveScene().name + "' has no view '" + options.view +
+                    "'");
     if (!window->SaveScreenshot(options.file, error)) return Fail(error);
     std::printf("starhop: wrote %s (%dx%d, scene '%s')\n", options.file.c_str(), options.width, options.height,
                 engine::SceneManager::GetActiveScene().name.c_str());

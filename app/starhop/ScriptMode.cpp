@@ -8,7 +8,6 @@
 
 #include "app/starhop/Modes.h"
 #include "app/starhop/WindowSettings.h"
-#include "engine/platform/Application.h"
 #include "engine/input/Input.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
@@ -21,7 +20,7 @@
 
 // Scripted and recorded play. Both step the game through engine::Harness at
 // its fixed frame time, so that a recording replays headless frame for frame;
-// a window, when there is one, only shows each frame and takes its events.
+// a window, when there is one, is the platform the harness's frames run on.
 // Every run starts from a fresh preference store in a temporary folder: a
 // script never reads or changes the player's own, and always starts alike.
 
@@ -36,13 +35,53 @@ int Fail(const std::string& message) {
     return kCannotRun;
 }
 
-// Takes the window's events, then undoes what the window would change that a
-// headless run cannot see: losing focus (which pauses the voyage) is not
-// input a script can replay, so the game is kept focused.
-bool TakeWindowEvents(engine::GameWindow& window) {
-    const bool open = window.ProcessEvents();
-    engine::Application::isFocused = true;
-    return open;
+// A window that shows a scripted run. The run must not hear of it: losing
+// focus (which pauses the voyage) is not input a script can replay, and
+// pointer or key input from the window would make the run differ from the
+// script's headless one, so it is reported once. The cursor merely passing
+// over the window is not: with nothing pressed, only a press would make its
+// position count, and a press brings its own.
+class WatchedWindow : public engine::Platform {
+public:
+    explicit WatchedWindow(engine::GameWindow& window) : window_(window) {
+        engine::Input::SetObserver([this](const engine::Input::QueuedEvent& event) {
+            const bool hover = event.kind == engine::Input::QueuedEvent::Kind::Pointer &&
+                               event.action == engine::Input::PointerAction::Move &&
+                               !engine::Input::GetMouseButton(0);
+            if (!polling_ || warned_ || hover) return;
+            warned_ = true;
+            std::fprintf(stderr,
+                         "starhop: the window took pointer or key input; from here the run may differ from "
+                         "the script's headless run\n");
+        });
+    }
+    ~WatchedWindow() override { engine::Input::SetObserver(nullptr); }
+
+    bool PollEvents() override {
+        polling_ = true;
+        const bool open = window_.PollEvents();
+        polling_ = false;
+        return open;
+    }
+    engine::Drawable drawable() const override { return window_.drawable(); }
+    double FrameSeconds() override { return window_.FrameSeconds(); }
+    void PlayAudio() override { window_.PlayAudio(); }
+    void Present() override { window_.Present(); }
+    std::string StorageFolder() const override { return window_.StorageFolder(); }
+    bool CanQuit() const override { return window_.CanQuit(); }
+
+private:
+    engine::GameWindow& window_;
+    bool polling_ = false, warned_ = false;
+};
+
+// What a scripted or recorded run's window must do: keep the game focused,
+// and for a script, keep the size the script was written for.
+engine::GameWindow::Settings RunWindowSettings(const Options& options, bool followWindowSize) {
+    engine::GameWindow::Settings settings = GameWindowSettings(options, true);
+    settings.reportFocus = false;
+    settings.followWindowSize = followWindowSize;
+    return settings;
 }
 
 std::uint64_t FreshSeed() {
@@ -54,51 +93,18 @@ std::uint64_t FreshSeed() {
 
 int RunScript(const Options& options) {
     std::unique_ptr<engine::GameWindow> window;
+    std::unique_ptr<WatchedWindow> watched;
     if (options.window) {
         std::string error;
-        window = engine::GameWindow::Open(GameWindowSettings(options, true), error);
+        window = engine::GameWindow::Open(RunWindowSettings(options, false), error);
         if (!window)
             return Fail("cannot open a window to show the script: " + error + " (without --window it runs headless)");
+        watched = std::make_unique<WatchedWindow>(*window);
     }
-    engine::Harness harness(options.width, options.height, options.seed.value_or(1));
+    engine::Harness harness(options.width, options.height, options.seed.value_or(1), watched.get());
     RegisterGameScenes();
-
-    // The window shows the headless run; it must not steer it. The game keeps
-    // the script's screen size whatever the window's, and input from the
-    // window is reported, since it would change the run. The cursor merely
-    // passing over the window is not: with nothing pressed, only a press
-    // would make its position count, and a press brings its own.
-    bool takingEvents = false, warned = false;
-    if (window) {
-        engine::Input::SetObserver([&](const engine::Input::QueuedEvent& event) {
-            const bool hover = event.kind == engine::Input::QueuedEvent::Kind::Pointer &&
-                               event.action == engine::Input::PointerAction::Move &&
-                               !engine::Input::GetMouseButton(0);
-            if (!takingEvents || warned || hover) return;
-            warned = true;
-            std::fprintf(stderr,
-                         "starhop: the window took pointer or key input; from here the run may differ from "
-                         "the script's headless run\n");
-        });
-        auto takeEvents = [&] {
-            takingEvents = true;
-            const bool open = TakeWindowEvents(*window);
-            takingEvents = false;
-            engine::Screen::width = options.width;
-            engine::Screen::height = options.height;
-            return open;
-        };
-        takeEvents();
-        harness.SetFrameHook([&] {
-            window->Present();
-            return takeEvents();
-        });
-    }
-
     engine::ScriptRunner runner(harness, std::cout, std::cerr);
-    const int status = runner.RunFile(options.file);
-    engine::Input::SetObserver(nullptr);
-    return status;
+    return runner.RunFile(options.file);
 }
 
 // Plays in a window, one game frame of exactly Harness::kFrameTime for every
@@ -112,8 +118,7 @@ int RunRecord(const Options& options) {
     if (!std::ofstream(partial, std::ios::trunc)) return Fail("cannot write the recording to " + options.file);
     std::error_code ec;
     std::string error;
-    const std::unique_ptr<engine::GameWindow> window =
-        engine::GameWindow::Open(GameWindowSettings(options, true), error);
+    const std::unique_ptr<engine::GameWindow> window = engine::GameWindow::Open(RunWindowSettings(options, true), error);
     if (!window) {
         std::filesystem::remove(partial, ec);
         return Fail("cannot record without a window: " + error);
@@ -122,8 +127,8 @@ int RunRecord(const Options& options) {
     const std::uint64_t seed = options.seed ? *options.seed : FreshSeed();
     // The game plays at the window's drawable size, which a high-density
     // display makes larger than --size; the script names the size it needs.
-    const int width = engine::Screen::width, height = engine::Screen::height;
-    engine::Harness harness(width, height, seed);
+    const int width = window->drawable().width, height = window->drawable().height;
+    engine::Harness harness(width, height, seed, window.get());
     engine::Log::SetEcho(true);
     RegisterGameScenes();
     engine::ScriptRecorder recorder(seed, width, height);
@@ -131,14 +136,11 @@ int RunRecord(const Options& options) {
 
     bool resized = false;
     harness.SetFrameHook([&] {
-        window->Present();
         recorder.FrameStepped();
-        const bool open = TakeWindowEvents(*window);
         resized = resized || engine::Screen::width != width || engine::Screen::height != height;
-        return open;
+        return true;
     });
-    if (TakeWindowEvents(*window))
-        while (!harness.halted()) harness.Step();
+    while (!harness.halted()) harness.Step();
 
     std::string script = recorder.Text();
     if (resized) {

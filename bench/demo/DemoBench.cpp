@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "engine/loop/Engine.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/core/Log.h"
 #include "engine/files/Prefs.h"
 #include "engine/core/Random.h"
@@ -30,7 +32,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 double Milliseconds(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
@@ -55,21 +56,23 @@ void Report(benchmark::State& state, std::vector<double>& frames) {
     state.counters["median_fps"] = 1000.0 / frames[frames.size() / 2];
 }
 
-// One whole voyage; `render` draws each frame after its step.
-template <class Render>
-std::vector<double> Voyage(const Render& render) {
+// One whole voyage on `platform`, the frame times in milliseconds.
+std::vector<double> Voyage(engine::Platform& platform) {
     Prepare();
     engine::SceneManager::LoadScene(0);
     starhop::DemoPilot pilot;
+    engine::FrameLoop loop(platform);
+    loop.fixedFrameSeconds = engine::FrameLoop::kFixedFrameSeconds;
+    loop.beforeStep = [&] { pilot.BeforeFrame(); };
+    loop.afterFrame = [&] {
+        pilot.AfterFrame();
+        return true;
+    };
     std::vector<double> frames;
     frames.reserve(9000);
     while (!pilot.finished() && frames.size() < 60 * 60 * 10) {
         const Clock::time_point start = Clock::now();
-        pilot.BeforeFrame();
-        engine::Engine::Step(kFrameSeconds);
-        engine::Engine::RunGUI();
-        render();
-        pilot.AfterFrame();
+        loop.RunFrame();
         frames.push_back(Milliseconds(start, Clock::now()));
     }
     return frames;
@@ -91,12 +94,9 @@ std::unique_ptr<engine::GameWindow> HiddenWindow(benchmark::State& state) {
 // second, which is the first frame that shows them.
 double FirstFrame(engine::GameWindow& window, const std::string& scene, Clock::time_point from) {
     engine::SceneManager::LoadScene(scene);
-    for (int frame = 0; frame < 2; ++frame) {
-        window.ProcessEvents();
-        engine::Engine::Step(kFrameSeconds);
-        engine::Engine::RunGUI();
-        window.Present();
-    }
+    engine::FrameLoop loop(window);
+    loop.fixedFrameSeconds = engine::FrameLoop::kFixedFrameSeconds;
+    for (int frame = 0; frame < 2; ++frame) loop.RunFrame();
     return Milliseconds(from, Clock::now());
 }
 
@@ -118,10 +118,7 @@ void BM_DemoFrameRendered1280x720(benchmark::State& state) {
     if (!window) return;
     std::vector<double> frames;
     for (auto _ : state) {
-        std::vector<double> voyage = Voyage([&] {
-            window->ProcessEvents();
-            window->Present();
-        });
+        std::vector<double> voyage = Voyage(*window);
         frames.insert(frames.end(), voyage.begin(), voyage.end());
     }
     Report(state, frames);
@@ -132,7 +129,8 @@ BENCHMARK(BM_DemoFrameRendered1280x720)->Unit(benchmark::kMillisecond)->Iteratio
 void BM_DemoFrameLogic(benchmark::State& state) {
     std::vector<double> frames;
     for (auto _ : state) {
-        std::vector<double> voyage = Voyage([] {});
+        engine::HeadlessPlatform headless(1280, 720);
+        std::vector<double> voyage = Voyage(headless);
         frames.insert(frames.end(), voyage.begin(), voyage.end());
     }
     Report(state, frames);

@@ -80,9 +80,11 @@ void Engine::AwakeAndStart() {
     }
 }
 
-void Engine::FixedSteps() {
+void Engine::FixedSteps(bool capped) {
     const float frameDelta = Time::deltaTime;
-    accumulator_ += frameDelta;
+    // A capped frame runs exactly the cap's steps, and owes nothing after.
+    accumulator_ = capped ? Time::maximumFixedStepsPerFrame * static_cast<double>(Time::fixedDeltaTime)
+                          : accumulator_ + frameDelta;
     Time::deltaTime = Time::fixedDeltaTime;
     while (accumulator_ >= Time::fixedDeltaTime) {
         accumulator_ -= Time::fixedDeltaTime;
@@ -119,13 +121,18 @@ void Engine::FixedSteps() {
 void Engine::Step(float realDeltaSeconds) {
     ++Time::frameCount;
     Time::unscaledDeltaTime = std::clamp(realDeltaSeconds, 0.0f, Time::maximumDeltaTime);
-    Time::deltaTime = Time::unscaledDeltaTime * std::max(0.0f, Time::timeScale);
+    // Update and the fixed steps see the same game time: what the cap on
+    // steps leaves of it.
+    const float scaled = Time::unscaledDeltaTime * std::max(0.0f, Time::timeScale);
+    const float most = static_cast<float>(Time::maximumFixedStepsPerFrame) * Time::fixedDeltaTime;
+    const bool capped = scaled > most;
+    Time::deltaTime = capped ? most : scaled;
     Time::time += Time::deltaTime;
 
     Input::BeginFrame();
     EventSystem::Dispatch();
     AwakeAndStart();
-    FixedSteps();
+    FixedSteps(capped);
     ForEachRunning("Update", [](Behaviour& b) { b.Update(); });
     ForEachRunning("a routine", [](Behaviour& b) {
         if (b.HasRoutines()) b.ResumeRoutines();
@@ -148,6 +155,7 @@ void Engine::Reset() {
     Input::Reset();
     Time::deltaTime = Time::unscaledDeltaTime = 0.0f;
     Time::timeScale = 1.0f;
+    Time::maximumFixedStepsPerFrame = Time::kDefaultMaximumFixedStepsPerFrame;
     Time::time = 0.0;
     Time::frameCount = 0;
     accumulator_ = 0.0;

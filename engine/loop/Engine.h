@@ -1,10 +1,12 @@
 #pragma once
-// One frame of the game, in this order:
+// One step of the game, in this order:
 //   sample input and dispatch UI clicks; Awake, then Start, for what is new;
-//   as many fixed steps as the scaled time allows (FixedUpdate, then the
-//   physics step and its contact callbacks); Update; routines; LateUpdate;
-//   end-of-frame removals and a pending scene load.
-// The platform then renders and runs the OnGUI pass (RunGUI).
+//   as many fixed steps as the scaled time allows, up to
+//   Time::maximumFixedStepsPerFrame (FixedUpdate, then the physics step and
+//   its contact callbacks); Update; routines; LateUpdate; end-of-frame
+//   removals and a pending scene load.
+// engine::FrameLoop calls Step, then the OnGUI pass (RunGUI), then has the
+// platform present the frame.
 //
 // Every behaviour callback runs guarded: an exception is logged with the
 // object's name and the frame goes on.
@@ -27,7 +29,7 @@ public:
 
 private:
     static void AwakeAndStart();
-    static void FixedSteps();
+    static void FixedSteps(bool capped);
     template <class Hook>
     static void ForEachRunning(const char* hookName, Hook hook);
 

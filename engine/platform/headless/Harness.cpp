@@ -5,6 +5,7 @@
 
 #include "engine/graphics/Camera.h"
 #include "engine/loop/Engine.h"
+#include "engine/platform/Application.h"
 #include "engine/world/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/core/Log.h"
@@ -21,8 +22,11 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-Harness::Harness(int width, int height, std::uint64_t seed) {
+Harness::Harness(int width, int height, std::uint64_t seed, Platform* host)
+    : headless_(width, height), loop_(host ? *host : headless_) {
     Engine::Reset();
+    Application::quitRequested = false;
+    Application::isFocused = true;
     Log::Clear();
     Log::SetEcho(false);
     Random::InitState(seed);
@@ -44,11 +48,9 @@ Harness::~Harness() {
 }
 
 void Harness::Step(int frames, float frameTime) {
-    for (int k = 0; k < frames && !halted_; ++k) {
-        Engine::Step(frameTime);
-        Engine::RunGUI();
-        if (frameHook_ && !frameHook_()) halted_ = true;
-    }
+    loop_.fixedFrameSeconds = frameTime;
+    for (int k = 0; k < frames && !halted_; ++k)
+        if (!loop_.RunFrame()) halted_ = true;
 }
 
 void Harness::StepSeconds(float seconds, float frameTime) {

@@ -1,7 +1,8 @@
 #pragma once
-// Drives the engine headless with a fixed frame time and scripted pointer
-// input, for tests and scripted play. Constructing one resets the engine;
-// preferences go to a fresh temporary folder.
+// Drives the frame loop with a fixed frame time and scripted pointer input,
+// for tests and scripted play: on its own headless platform, or on a window
+// that shows the run. Constructing one resets the engine; preferences go to
+// a fresh temporary folder.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -9,16 +10,21 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
 
 namespace engine {
 
 class GameObject;
+class Platform;
 
 class Harness {
 public:
-    static constexpr float kFrameTime = 1.0f / 60.0f;
+    static constexpr float kFrameTime = static_cast<float>(FrameLoop::kFixedFrameSeconds);
 
-    explicit Harness(int width = 1280, int height = 720, std::uint64_t seed = 1);
+    // `host` is the platform the frames run on (a window that shows them);
+    // without one, the harness's own headless platform at width × height.
+    explicit Harness(int width = 1280, int height = 720, std::uint64_t seed = 1, Platform* host = nullptr);
     ~Harness();
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;
@@ -27,10 +33,10 @@ public:
     // Steps whole frames until `seconds` of unscaled time have passed.
     void StepSeconds(float seconds, float frameTime = kFrameTime);
 
-    // Runs after every frame (its OnGUI pass included): where a window shows
-    // the frame and takes its events. Returning false halts the harness: no
-    // further frames are stepped, as when the window has been closed.
-    void SetFrameHook(std::function<bool()> hook) { frameHook_ = std::move(hook); }
+    // Runs after every frame is shown: where a recording notes it. Returning
+    // false halts the harness: no further frames are stepped, as when the
+    // window has been closed or the game has quit.
+    void SetFrameHook(std::function<bool()> hook) { loop_.afterFrame = std::move(hook); }
     bool halted() const { return halted_; }
 
     // Pointer events, seen by the next frame.
@@ -66,7 +72,8 @@ public:
 
 private:
     std::string prefsFolder_;
-    std::function<bool()> frameHook_;
+    HeadlessPlatform headless_;
+    FrameLoop loop_;
     bool halted_ = false;
 };
 

@@ -44,6 +44,9 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Settings& settings, std::stri
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     std::unique_ptr<GameWindow> window(new GameWindow());
     window->visible_ = settings.visible;
+    window->followWindowSize_ = settings.visible && settings.followWindowSize;
+    window->reportFocus_ = settings.reportFocus;
+    window->fixedDrawable_ = Drawable{settings.width, settings.height, 1.0f};
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display to open a window on (") + SDL_GetError() + ")";
         return nullptr;
@@ -93,8 +96,6 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Settings& settings, std::stri
         else
             window->keyButtons_[key] = binding.button;
     }
-    Screen::width = settings.width;
-    Screen::height = settings.height;
     window->FollowWindowSize();
     return window;
 }
@@ -111,7 +112,7 @@ GameWindow::~GameWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-std::string GameWindow::UserDataFolder() {
+std::string GameWindow::StorageFolder() const {
     char* path = SDL_GetPrefPath("Starhop", "starhop");
     if (!path) return "";
     std::string folder = path;
@@ -121,14 +122,23 @@ std::string GameWindow::UserDataFolder() {
 
 bool GameWindow::hasFont() const { return renderer_->hasFont(); }
 
+Drawable GameWindow::drawable() const {
+    if (!followWindowSize_) return fixedDrawable_;
+    Drawable drawable;
+    SDL_GL_GetDrawableSize(window_, &drawable.width, &drawable.height);
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    if (windowWidth > 0) drawable.pixelDensity = static_cast<float>(drawable.width) / static_cast<float>(windowWidth);
+    return drawable;
+}
+
 void GameWindow::FollowWindowSize() {
-    if (!visible_) return;
-    int width = 0, height = 0;
-    SDL_GL_GetDrawableSize(window_, &width, &height);
+    const Drawable now = drawable();
     // A minimised window has no size; keep the last one rather than divide by nothing.
-    if (width > 0 && height > 0) {
-        Screen::width = width;
-        Screen::height = height;
+    if (now.width > 0 && now.height > 0) {
+        Screen::width = now.width;
+        Screen::height = now.height;
+        Screen::pixelDensity = now.pixelDensity;
     }
 }
 
@@ -162,12 +172,12 @@ void GameWindow::HandleKey(int scancode, bool down, bool repeat, std::uint16_t m
     if (wasHeld != !holding.empty()) Input::QueueButton(bound->second, !holding.empty());
 }
 
-bool GameWindow::ProcessEvents() {
+bool GameWindow::PollEvents() {
     int windowWidth = 0, windowHeight = 0;
     SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
     const Vector2 windowSize(windowWidth, windowHeight);
-    FollowWindowSize();
-    const Vector2 screen(Screen::width, Screen::height);
+    const Drawable now = drawable();
+    const Vector2 screen(now.width, now.height);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (eventHook_ && eventHook_(event)) continue;
@@ -177,14 +187,16 @@ bool GameWindow::ProcessEvents() {
             // Nothing to save on the way to the background: preferences are
             // written as they change. The game pauses as it does on focus loss.
             case SDL_APP_WILLENTERBACKGROUND:
-                Application::isFocused = false;
+                if (reportFocus_) Application::isFocused = false;
                 pointer_.Release();
                 break;
-            case SDL_APP_DIDENTERFOREGROUND: Application::isFocused = true; break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                if (reportFocus_) Application::isFocused = true;
+                break;
             case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::isFocused = true;
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && reportFocus_) Application::isFocused = true;
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                    Application::isFocused = false;
+                    if (reportFocus_) Application::isFocused = false;
                     pointer_.Release();
                 }
                 break;
@@ -221,10 +233,13 @@ bool GameWindow::ProcessEvents() {
             default: break;
         }
     }
+    return !Application::quitRequested;
+}
+
+void GameWindow::PlayAudio() {
     const std::uint64_t now = SDL_GetPerformanceCounter();
     if (audio_) audio_->Pump(lastAudio_ ? Seconds(lastAudio_, now) : 0.0);
     lastAudio_ = now;
-    return !Application::quitRequested;
 }
 
 void GameWindow::RenderFrame() {
@@ -232,11 +247,11 @@ void GameWindow::RenderFrame() {
     if (overlay_) overlay_();
 }
 
-float GameWindow::FrameSeconds() {
+double GameWindow::FrameSeconds() {
     const std::uint64_t now = SDL_GetPerformanceCounter();
     const double seconds = lastFrame_ ? Seconds(lastFrame_, now) : 0.0;
     lastFrame_ = now;
-    return static_cast<float>(seconds);
+    return seconds;
 }
 
 void GameWindow::Present() {

@@ -1,18 +1,11 @@
 #pragma once
-// The desktop platform as the game's modes use it: an SDL window with an
-// OpenGL 3.3 core context and the renderer, input from mouse, touch and keys
-// into engine::Input, the sound device, and screenshots.
+// The desktop platform: an SDL window with an OpenGL 3.3 core context and
+// the renderer, input from mouse, touch and keys into engine::Input, the
+// sound device, and screenshots. engine::FrameLoop drives it.
 //
-// A frame, as a mode drives it:
-//     while (window->ProcessEvents()) {
-//         engine::Engine::Step(window->FrameSeconds());
-//         engine::Engine::RunGUI();
-//         window->Present();
-//     }
-//
-// A visible window follows its drawable size into engine::Screen every frame.
-// A hidden window exists only for its GL context: engine::Screen keeps the
-// size given in Settings, which is the size screenshots are taken at.
+// A visible window's drawable is the window's own size. A hidden window
+// exists only for its GL context: its drawable keeps the size given in
+// Settings, which is the size screenshots are taken at.
 //
 // A desktop tool with a UI toolkit of its own (the planet editor's panels)
 // takes the events it wants before the game's handling sees them, and draws
@@ -26,6 +19,7 @@
 #include <vector>
 
 #include "engine/input/PointerRouter.h"
+#include "engine/platform/Platform.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -36,7 +30,7 @@ class Renderer;
 class RenderTarget;
 class SdlAudio;
 
-class GameWindow {
+class GameWindow : public Platform {
 public:
     struct KeyBinding {
         std::string key;     // an SDL key name: "F", "Space", "Escape", "AC Back"
@@ -48,6 +42,12 @@ public:
         bool visible = true;
         bool resizable = true;  // whether the player may drag a visible window's size
         bool audio = true;
+        // False: the drawable keeps Settings' size whatever the window's (a
+        // script shown in a window plays at the size it was written for).
+        bool followWindowSize = true;
+        // False: losing focus is not passed on to the game, since a run that
+        // must replay frame for frame cannot hear of it.
+        bool reportFocus = true;
         // Escape and a phone's back key are "Cancel", as engines have it.
         std::vector<KeyBinding> keys{{"Escape", "Cancel"}, {"AC Back", "Cancel"}};
     };
@@ -55,21 +55,23 @@ public:
     // Null, with a one-line reason in `error`, when there is no display to
     // show a visible window on, or no OpenGL 3.3 to render with.
     static std::unique_ptr<GameWindow> Open(const Settings& settings, std::string& error);
-    ~GameWindow();
+    ~GameWindow() override;
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
-    // Takes the waiting events into engine::Input and engine::Application,
-    // follows the window's size and keeps the sound playing. False once the
-    // window was closed or the game asked to quit.
-    bool ProcessEvents();
-    // Real seconds since the last call (0 the first time), for Engine::Step.
-    float FrameSeconds();
-    // Renders the frame; a visible window shows it (paced to its display's
-    // refresh, or to 60 a second where the driver does not wait). A hidden
-    // window renders it offscreen and waits for it, so a run costs what a
-    // shown one does; a mode that only wants pictures need not call it.
-    void Present();
+    // Platform. PollEvents also follows the window's size, so that pointer
+    // positions match the frame they arrive in. A visible window presents
+    // paced to its display's refresh, or to 60 a second where the driver
+    // does not wait. A hidden one renders offscreen and waits for it, so a
+    // run costs what a shown one does.
+    bool PollEvents() override;
+    Drawable drawable() const override;
+    double FrameSeconds() override;
+    void PlayAudio() override;
+    void Present() override;
+    // SDL's preference folder for this game.
+    std::string StorageFolder() const override;
+    bool CanQuit() const override { return true; }
     // Renders the frame at engine::Screen's size into an offscreen picture
     // and writes it as a PNG, visible window or not. False, with the reason
     // in `error`, on failure.
@@ -81,10 +83,8 @@ public:
     // Drawn over the engine's frame wherever that is drawn: on screen,
     // offscreen and into screenshots.
     void SetOverlay(std::function<void()> overlay) { overlay_ = std::move(overlay); }
-    // Takes a visible window's drawable size into engine::Screen; a hidden
-    // one keeps Settings' size. ProcessEvents does this before it takes the
-    // events, so that pointer positions match the frame they arrive in; a
-    // tool that lays out after taking them follows again.
+    // Takes the drawable's size into engine::Screen now, for a tool that
+    // lays out after taking events without running the frame loop.
     void FollowWindowSize();
 
     void SetTitle(const std::string& title);
@@ -93,9 +93,6 @@ public:
     // For a toolkit that talks to SDL and GL itself.
     SDL_Window* sdlWindow() const { return window_; }
     void* glContext() const { return context_; }
-
-    // Where a desktop game keeps its user data (SDL's preference folder).
-    static std::string UserDataFolder();
 
 private:
     GameWindow() = default;
@@ -109,6 +106,9 @@ private:
     std::unique_ptr<SdlAudio> audio_;
     PointerRouter pointer_;
     bool visible_ = true;
+    bool followWindowSize_ = true;
+    bool reportFocus_ = true;
+    Drawable fixedDrawable_;
     bool vsync_ = false;
     std::string title_;
     EventHook eventHook_;

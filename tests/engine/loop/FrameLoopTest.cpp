@@ -9,6 +9,10 @@
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "engine/world/World.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/headless/Harness.h"
 
 using namespace engine;
@@ -76,6 +80,97 @@ TEST(FrameLoop, FrameTimeIsCapped) {
     Counter& counter = GameObject::Create("c").AddComponent<Counter>();
     harness.Step(1, 5.0f);
     EXPECT_FLOAT_EQ(counter.scaledTime, Time::maximumDeltaTime);
+}
+
+TEST(FrameLoop, StepCapNeverBindsAtThirtyFramesASecondFastForwarded) {
+    // Ten times fast-forward at 30 and at 60 frames a second: every scaled
+    // second is simulated, step for step.
+    for (const float frameTime : {1.0f / 30.0f, 1.0f / 60.0f}) {
+        Harness harness;
+        Counter& counter = GameObject::Create("c").AddComponent<Counter>();
+        Time::timeScale = 10.0f;
+        harness.StepSeconds(2.0f, frameTime);
+        EXPECT_NEAR(counter.scaledTime, 20.0f, 1e-2f) << "frame " << frameTime;
+        EXPECT_NEAR(counter.fixedSteps, 1000, 1) << "frame " << frameTime;
+    }
+}
+
+TEST(FrameLoop, StallDoesNotSnowball) {
+    Harness harness;
+    Counter& counter = GameObject::Create("c").AddComponent<Counter>();
+    Time::timeScale = 10.0f;
+    harness.Step(1, 1.0f);  // a one-second stall owes 500 steps
+    EXPECT_EQ(counter.fixedSteps, Time::maximumFixedStepsPerFrame);
+    EXPECT_NEAR(counter.scaledTime, Time::maximumFixedStepsPerFrame * Time::fixedDeltaTime, 1e-4f)
+        << "Update sees the game time the steps ran";
+
+    // The frame after it runs only its own share: nothing is owed.
+    counter.fixedSteps = 0;
+    harness.Step(1, 1.0f / 60.0f);
+    EXPECT_LE(counter.fixedSteps, 9);
+}
+
+namespace {
+
+// A host that notes what the loop asks of it.
+struct ScriptedHost : Platform {
+    std::vector<std::string>& log;
+    int framesOpen;
+    bool canQuit = true;
+    explicit ScriptedHost(std::vector<std::string>& into, int frames) : log(into), framesOpen(frames) {}
+    bool PollEvents() override {
+        log.push_back("poll");
+        return framesOpen-- > 0;
+    }
+    Drawable drawable() const override { return {390, 844, 3.0f}; }
+    double FrameSeconds() override { return 0.05; }
+    void PlayAudio() override { log.push_back("audio"); }
+    void Present() override { log.push_back("present"); }
+    std::string StorageFolder() const override { return "/nowhere"; }
+    bool CanQuit() const override { return canQuit; }
+};
+
+struct Quitter : Behaviour {
+    void Update() override {
+        calls.push_back("update");
+        Application::Quit();
+    }
+};
+
+}  // namespace
+
+TEST(FrameLoop, RunsFramesOnItsHostUntilTheHostCloses) {
+    Harness harness;  // a blank engine
+    calls.clear();
+    GameObject::Create("u").AddComponent<Counter>();
+    ScriptedHost host(calls, 3);
+    FrameLoop loop(host);
+    loop.beforeStep = [] { calls.push_back("before"); };
+    loop.Run();
+    const std::vector<std::string> frame = {"poll", "before", "audio", "present"};
+    std::vector<std::string> expected;
+    for (int k = 0; k < 3; ++k) expected.insert(expected.end(), frame.begin(), frame.end());
+    expected.push_back("poll");
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(Screen::width, 390);
+    EXPECT_EQ(Screen::height, 844);
+    EXPECT_FLOAT_EQ(Screen::pixelDensity, 3.0f);
+    EXPECT_NEAR(Time::time, 0.15, 1e-6) << "the host's clock drives the steps";
+}
+
+TEST(FrameLoop, QuitEndsTheLoopOnlyWhereQuittingMeansSomething) {
+    for (const bool canQuit : {true, false}) {
+        Harness harness;
+        calls.clear();
+        GameObject::Create("q").AddComponent<Quitter>();
+        std::vector<std::string> hostLog;
+        ScriptedHost host(hostLog, 5);
+        host.canQuit = canQuit;
+        FrameLoop loop(host);
+        loop.Run();
+        EXPECT_EQ(Application::canQuit, canQuit);
+        EXPECT_EQ(calls.size(), canQuit ? 1u : 5u) << (canQuit ? "a desktop quits" : "a browser tab plays on");
+    }
 }
 
 TEST(FrameLoop, ExceptionIsLoggedAndNextFrameRuns) {

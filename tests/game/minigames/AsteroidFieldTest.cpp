@@ -154,6 +154,8 @@ TEST(AsteroidField, SlowFramesAfterALaunchDoNotStallTheField) {
     field.harness.Step();
     field.game->EnableGame();
     Time::timeScale = 10.0f;
+    // Beyond what the engine's cap on steps lets a stalled frame bring.
+    Time::maximumFixedStepsPerFrame = 50;
     const auto launches = field.StepRecordingLaunches(19, 0.1f);
 
     // Launch, next cycle, wait, launch...: a launch every third frame.
