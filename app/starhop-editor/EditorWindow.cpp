@@ -122,17 +122,21 @@ bool EditorWindow::TakeEvent(const SDL_Event& event) {
     return event.type != SDL_QUIT;
 }
 
-bool EditorWindow::ProcessEvents() {
-    if (window_->PollEvents()) return false;
+bool EditorWindow::PollEvents() {
+    if (!window_->PollEvents()) closeRequested_ = true;
     // The panels ask about unsaved work before the editor closes; until they
     // let it, the window stays open.
     engine::Application::quitRequested = false;
     return true;
 }
 
+bool EditorWindow::TakeCloseRequest() {
+    const bool requested = closeRequested_;
+    closeRequested_ = false;
+    return requested;
+}
+
 void EditorWindow::BeginFrame() {
-    // The panels lay out for the size the window has now, after its events.
-    window_->FollowWindowSize();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     // A hidden window is only a GL context; the panels fill the picture.
@@ -149,7 +153,7 @@ void EditorWindow::BeginFrame() {
     ImGui::NewFrame();
 }
 
-void EditorWindow::EndFrame() {
+void EditorWindow::Present() {
     ImGui::Render();
     window_->Present();
 }

@@ -18,6 +18,7 @@
 #include "app/starhop-editor/EditorPanels.h"
 #include "app/starhop-editor/EditorWindow.h"
 #include "app/starhop-editor/PreviewCamera.h"
+#include "engine/loop/FrameLoop.h"
 
 namespace {
 
@@ -37,14 +38,16 @@ struct Editor {
     PreviewCamera& preview;
     EditorPanels& panels;
 
-    void Frame() {
+    // The panels of one frame; the loop then steps the engine and the
+    // window presents the preview with the panels over it.
+    void Panels() {
+        if (window.TakeCloseRequest()) panels.RequestQuit();
         // The rebuild the last frame announced, now that it is on screen.
         model.RunPending();
         window.BeginFrame();
         panels.Draw();
         preview.Frame(model.extent(), panels.previewViewport());
         window.SetTitle(panels.windowTitle());
-        window.EndFrame();
     }
 };
 
@@ -87,16 +90,14 @@ int main(int argc, char** argv) {
     EditorPanels panels(model, preview);
     Editor editor{*window, model, preview, panels};
 
-    if (!options->screenshot.empty()) {
-        for (int frame = 0; frame < kScreenshotFrames; ++frame) editor.Frame();
-        if (!window->SaveScreenshot(options->screenshot, error)) return Fail(error, 1);
-        std::printf("starhop-editor: wrote %s (%dx%d)\n", options->screenshot.c_str(), options->width,
-                    options->height);
-        return opened ? 0 : 1;
-    }
-    while (!panels.quitting()) {
-        if (window->ProcessEvents()) panels.RequestQuit();
-        editor.Frame();
-    }
-    return 0;
+    const bool screenshot = !options->screenshot.empty();
+    engine::FrameLoop loop(*window);
+    loop.beforeStep = [&] { editor.Panels(); };
+    int frames = 0;
+    loop.afterFrame = [&] { return screenshot ? ++frames < kScreenshotFrames : !panels.quitting(); };
+    loop.Run();
+    if (!screenshot) return 0;
+    if (!window->SaveScreenshot(options->screenshot, error)) return Fail(error, 1);
+    std::printf("starhop-editor: wrote %s (%dx%d)\n", options->screenshot.c_str(), options->width, options->height);
+    return opened ? 0 : 1;
 }

@@ -83,9 +83,6 @@ public:
     // Drawn over the engine's frame wherever that is drawn: on screen,
     // offscreen and into screenshots.
     void SetOverlay(std::function<void()> overlay) { overlay_ = std::move(overlay); }
-    // Takes the drawable's size into engine::Screen now, for a tool that
-    // lays out after taking events without running the frame loop.
-    void FollowWindowSize();
 
     void SetTitle(const std::string& title);
     void ToggleFullscreen();
@@ -96,6 +93,8 @@ public:
 
 private:
     GameWindow() = default;
+    // Takes the drawable's size into engine::Screen before the first frame.
+    void FollowWindowSize();
     void HandleKey(int scancode, bool down, bool repeat, std::uint16_t modifiers);
     void RenderFrame();
 
