@@ -8,7 +8,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/world/GameObject.h"
 #include "engine/input/Input.h"
-#include "engine/world/SceneManager.h"
+#include "engine/loop/SceneManager.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -9,7 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/world/SceneManager.h"
+#include "engine/loop/SceneManager.h"
 #include "engine/platform/headless/Harness.h"
 #include "play/Script.h"
 #include "play/StateSnapshot.h"

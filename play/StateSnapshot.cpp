@@ -7,7 +7,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/world/GameObject.h"
 #include "engine/files/Prefs.h"
-#include "engine/world/SceneManager.h"
+#include "engine/loop/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/world/World.h"
 #include "engine/ui/Button.h"

@@ -8,7 +8,7 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/files/Prefs.h"
 #include "engine/core/Random.h"
-#include "engine/world/SceneManager.h"
+#include "engine/loop/SceneManager.h"
 #include "engine/platform/sdl/GameWindow.h"
 #include "scenes/builders/Scenes.h"
 

@@ -7,7 +7,7 @@
 #include "app/starhop/WindowSettings.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/core/Random.h"
-#include "engine/world/SceneManager.h"
+#include "engine/loop/SceneManager.h"
 #include "engine/platform/sdl/GameWindow.h"
 #include "scenes/builders/Scenes.h"
 

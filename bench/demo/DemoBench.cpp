@@ -21,7 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/files/Prefs.h"
 #include "engine/core/Random.h"
-#include "engine/world/SceneManager.h"
+#include "engine/loop/SceneManager.h"
 #include "engine/platform/Screen.h"
 #include "play/DemoPilot.h"
 #include "scenes/builders/Scenes.h"

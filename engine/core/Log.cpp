@@ -2,13 +2,11 @@
 
 #include <cstdio>
 
-#include "engine/world/GameObject.h"
-
 namespace engine {
 
 void Log::Write(std::string_view line) { Append(line, ""); }
 
-void Log::Write(std::string_view line, const GameObject& context) { Append(line, context.name); }
+void Log::Write(std::string_view line, const std::string& objectName) { Append(line, objectName); }
 
 void Log::Append(std::string_view line, const std::string& context) {
     lines_.emplace_back(line);

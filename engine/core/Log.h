@@ -7,14 +7,12 @@
 
 namespace engine {
 
-class GameObject;
-
 class Log {
 public:
     static void Write(std::string_view line);
     // A line about one object: the object's name is kept beside the line
     // (and echoed after it), so a reader knows which of several it was.
-    static void Write(std::string_view line, const GameObject& context);
+    static void Write(std::string_view line, const std::string& objectName);
 
     static const std::vector<std::string>& Lines() { return lines_; }
     // The context object's name of each line, "" for lines without one.

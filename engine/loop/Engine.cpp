@@ -6,7 +6,7 @@
 #include "engine/world/Behaviour.h"
 #include "engine/input/Input.h"
 #include "engine/core/Log.h"
-#include "engine/world/SceneManager.h"
+#include "engine/loop/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/world/World.h"
 #include "engine/audio/AudioMixer.h"

@@ -6,7 +6,7 @@
 namespace starhop {
 
 void LogButtonClick(int buttonIndex, const engine::Button& button) {
-    engine::Log::Write("You have clicked the button #" + std::to_string(buttonIndex), button.gameObject());
+    engine::Log::Write("You have clicked the button #" + std::to_string(buttonIndex), button.gameObject().name);
 }
 
 }  // namespace starhop

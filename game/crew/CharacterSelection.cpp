@@ -4,7 +4,7 @@
 #include "engine/world/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/files/Prefs.h"
-#include "engine/world/SceneManager.h"
+#include "engine/loop/SceneManager.h"
 #include "engine/world/StateRegistry.h"
 #include "game/crew/CandidateButtons.h"
 

@@ -1,7 +1,7 @@
 #include "game/voyage/MainMenu.h"
 
 #include "engine/platform/Application.h"
-#include "engine/world/SceneManager.h"
+#include "engine/loop/SceneManager.h"
 
 namespace starhop {
 

@@ -1,7 +1,7 @@
 // "Program", the main game scene: its four views and what ties them together.
 #include "scenes/views/ProgramViews.h"
 
-#include "engine/world/SceneManager.h"
+#include "engine/loop/SceneManager.h"
 #include "game/voyage/MainMenu.h"
 #include "game/voyage/MovingSpeed.h"
 #include "game/voyage/Pause.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/world/GameObject.h"
-#include "engine/world/SceneManager.h"
+#include "engine/loop/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "scenes/content/Content.h"
 #include "scenes/builders/SceneBuilders.h"

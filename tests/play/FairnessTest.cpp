@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/world/SceneManager.h"
+#include "engine/loop/SceneManager.h"
 #include "engine/platform/headless/Harness.h"
 #include "play/DemoPilot.h"
 #include "scenes/builders/Scenes.h"

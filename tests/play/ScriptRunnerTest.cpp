@@ -12,7 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/files/Prefs.h"
 #include "engine/core/Random.h"
-#include "engine/world/SceneManager.h"
+#include "engine/loop/SceneManager.h"
 #include "engine/world/StateRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/platform/headless/Harness.h"

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/world/GameObject.h"
-#include "engine/world/SceneManager.h"
+#include "engine/loop/SceneManager.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/TextLayout.h"
 #include "engine/platform/headless/Harness.h"

@@ -15,7 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/graphics/SpriteRenderer.h"
-#include "engine/world/SceneManager.h"
+#include "engine/loop/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/platform/headless/Harness.h"
 #include "engine/ui/Button.h"

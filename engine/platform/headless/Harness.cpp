@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/files/Prefs.h"
 #include "engine/core/Random.h"
-#include "engine/world/SceneManager.h"
+#include "engine/loop/SceneManager.h"
 #include "engine/platform/Screen.h"
 #include "engine/world/World.h"
 #include "engine/ui/Button.h"

@@ -5,7 +5,7 @@
 
 #include "engine/world/Behaviour.h"
 #include "engine/world/GameObject.h"
-#include "engine/world/SceneManager.h"
+#include "engine/loop/SceneManager.h"
 #include "engine/platform/headless/Harness.h"
 
 using namespace engine;

@@ -6,7 +6,7 @@
 #include "engine/world/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/files/Prefs.h"
-#include "engine/world/SceneManager.h"
+#include "engine/loop/SceneManager.h"
 #include "engine/platform/headless/Harness.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/files/Prefs.h"
 #include "engine/core/Random.h"
-#include "engine/world/SceneManager.h"
+#include "engine/loop/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/platform/headless/Harness.h"
 #include "game/crew/ShipmatesStats1.h"

@@ -5,7 +5,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/input/Input.h"
-#include "engine/world/SceneManager.h"
+#include "engine/loop/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/headless/Harness.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/world/SceneManager.h"
+#include "engine/loop/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/platform/headless/Harness.h"
 #include "tests/game/voyage/VoyageFixtures.h"

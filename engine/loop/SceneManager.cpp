@@ -1,4 +1,4 @@
-#include "engine/world/SceneManager.h"
+#include "engine/loop/SceneManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/world/World.h"
