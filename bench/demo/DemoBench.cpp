@@ -1,7 +1,8 @@
 // What a frame of the game costs while the attract mode plays a whole voyage:
-// the game logic alone (headless: engine step, GUI pass, the pilot), and the
-// same frames rendered offscreen at 1280 × 720. A voyage is one iteration; the
-// counters are the median and 95th-percentile frame times over its frames.
+// the game logic alone (headless: engine step, GUI pass), and the same frames
+// rendered offscreen at 1280 × 720. The pilot that plays is timed apart
+// (pilot_median_ms), since a player's frame has no pilot. A voyage is one
+// iteration; the counters are the median and 95th-percentile frame times.
 // And the time from start to the first frame: of the main menu on a cold
 // start (window, music, the menu planet), and of "Program" (its 28 planets).
 //
@@ -48,34 +49,60 @@ void Prepare() {
     starhop::RegisterGameScenes();
 }
 
-void Report(benchmark::State& state, std::vector<double>& frames) {
+// Frame times of a voyage: the game's own, and apart from them the pilot's
+// (its look at the screen and its presses), which a player's frame lacks.
+struct FrameTimes {
+    std::vector<double> game, pilot;
+    void Append(const FrameTimes& more) {
+        game.insert(game.end(), more.game.begin(), more.game.end());
+        pilot.insert(pilot.end(), more.pilot.begin(), more.pilot.end());
+    }
+};
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void Report(benchmark::State& state, FrameTimes& times) {
+    std::vector<double>& frames = times.game;
     std::sort(frames.begin(), frames.end());
     state.counters["frames"] = static_cast<double>(frames.size());
     state.counters["median_ms"] = frames[frames.size() / 2];
     state.counters["p95_ms"] = frames[frames.size() * 95 / 100];
     state.counters["median_fps"] = 1000.0 / frames[frames.size() / 2];
+    state.counters["pilot_median_ms"] = Median(times.pilot);
 }
 
 // One whole voyage on `platform`, the frame times in milliseconds.
-std::vector<double> Voyage(engine::Platform& platform) {
+FrameTimes Voyage(engine::Platform& platform) {
     Prepare();
     engine::SceneManager::LoadScene(0);
     starhop::DemoPilot pilot;
     engine::FrameLoop loop(platform);
     loop.fixedFrameSeconds = engine::FrameLoop::kFixedFrameSeconds;
-    loop.beforeStep = [&] { pilot.BeforeFrame(); };
+    double pilotMs = 0.0;
+    auto timed = [&pilotMs](auto&& work) {
+        const Clock::time_point start = Clock::now();
+        work();
+        pilotMs += Milliseconds(start, Clock::now());
+    };
+    loop.beforeStep = [&] { timed([&] { pilot.BeforeFrame(); }); };
     loop.afterFrame = [&] {
-        pilot.AfterFrame();
+        timed([&] { pilot.AfterFrame(); });
         return true;
     };
-    std::vector<double> frames;
-    frames.reserve(9000);
-    while (!pilot.finished() && frames.size() < 60 * 60 * 10) {
+    FrameTimes times;
+    times.game.reserve(9000);
+    times.pilot.reserve(9000);
+    while (!pilot.finished() && times.game.size() < 60 * 60 * 10) {
+        pilotMs = 0.0;
         const Clock::time_point start = Clock::now();
         loop.RunFrame();
-        frames.push_back(Milliseconds(start, Clock::now()));
+        times.game.push_back(Milliseconds(start, Clock::now()) - pilotMs);
+        times.pilot.push_back(pilotMs);
     }
-    return frames;
+    return times;
 }
 
 #ifdef STARHOP_BENCH_RENDER
@@ -116,24 +143,20 @@ BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
 void BM_DemoFrameRendered1280x720(benchmark::State& state) {
     const std::unique_ptr<engine::GameWindow> window = HiddenWindow(state);
     if (!window) return;
-    std::vector<double> frames;
-    for (auto _ : state) {
-        std::vector<double> voyage = Voyage(*window);
-        frames.insert(frames.end(), voyage.begin(), voyage.end());
-    }
-    Report(state, frames);
+    FrameTimes times;
+    for (auto _ : state) times.Append(Voyage(*window));
+    Report(state, times);
 }
 BENCHMARK(BM_DemoFrameRendered1280x720)->Unit(benchmark::kMillisecond)->Iterations(1);
 #endif
 
 void BM_DemoFrameLogic(benchmark::State& state) {
-    std::vector<double> frames;
+    FrameTimes times;
     for (auto _ : state) {
         engine::HeadlessPlatform headless(1280, 720);
-        std::vector<double> voyage = Voyage(headless);
-        frames.insert(frames.end(), voyage.begin(), voyage.end());
+        times.Append(Voyage(headless));
     }
-    Report(state, frames);
+    Report(state, times);
 }
 BENCHMARK(BM_DemoFrameLogic)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -149,8 +149,9 @@ public:
             btCollisionObject& object = *objects_[k];
             drifters_[k]->FixedUpdate(object);
             object.getWorldTransform().setOrigin(object.getWorldTransform().getOrigin() + drifters_[k]->velocity * kStep);
-            world_.updateSingleAabb(&object);
         }
+        // Refits every bounding box once, then finds the pairs: what a user
+        // of a bare collision world calls once a step.
         world_.performDiscreteCollisionDetection();
         touching_.clear();
         const int manifolds = dispatcher_.getNumManifolds();

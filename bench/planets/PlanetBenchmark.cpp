@@ -27,20 +27,50 @@ namespace {
 using namespace starhop;
 using engine::Vector3;
 
-constexpr std::size_t kPoints = 4096;
+constexpr std::size_t kPoints = 4096;               // evaluated an iteration
+constexpr std::size_t kStreamPoints = std::size_t(1) << 22;  // 48 MB: more than the caches hold
 
 // Points on the unit sphere scaled as the octaves of a layer scale them.
-const std::vector<Vector3>& Points() {
-    static const std::vector<Vector3> points = [] {
-        std::mt19937 random(7);
-        std::normal_distribution<float> normal;
-        std::uniform_real_distribution<float> scale(0.8f, 20.0f);
-        std::vector<Vector3> p;
-        for (std::size_t i = 0; i < kPoints; ++i) p.push_back(glm::normalize(Vector3(normal(random), normal(random), normal(random))) * scale(random));
-        return p;
-    }();
+std::vector<Vector3> SpherePoints(std::size_t count) {
+    std::mt19937 random(7);
+    std::normal_distribution<float> normal;
+    std::uniform_real_distribution<float> scale(0.8f, 20.0f);
+    std::vector<Vector3> points;
+    points.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        points.push_back(glm::normalize(Vector3(normal(random), normal(random), normal(random))) * scale(random));
     return points;
 }
+
+// What one iteration evaluates. A planet never meets a point twice, so the
+// honest figure walks a stream of distinct points; the same 4,096 points
+// again and again (which the caches and the branch predictor learn) are
+// kept beside it, labelled, since earlier figures were taken that way.
+class Batches {
+public:
+    // The points are made here, before any timing starts.
+    explicit Batches(bool distinct) : points_(distinct ? Stream() : Same()) {}
+    static const char* Label(bool distinct) { return distinct ? "distinct points" : "the same 4,096 points"; }
+
+    const Vector3* Next() {
+        const Vector3* batch = points_.data() + offset_;
+        offset_ = (offset_ + kPoints) % points_.size();
+        return batch;
+    }
+
+private:
+    static const std::vector<Vector3>& Same() {
+        static const std::vector<Vector3> points = SpherePoints(kPoints);
+        return points;
+    }
+    static const std::vector<Vector3>& Stream() {
+        static const std::vector<Vector3> points = SpherePoints(kStreamPoints);
+        return points;
+    }
+
+    const std::vector<Vector3>& points_;
+    std::size_t offset_ = 0;
+};
 
 std::shared_ptr<ShapeSettings> Reference() {
     std::string error;
@@ -53,49 +83,57 @@ std::shared_ptr<ShapeSettings> Reference() {
 }
 
 // Arg 0: the scalar path; 1: AVX2, four points at a time.
-void SetPath(benchmark::State& state) {
+void SetPath(benchmark::State& state, const char* more = nullptr) {
     Noise::simdEnabled = state.range(0) == 1;
     if (Noise::simdEnabled && !Noise::Avx2Supported()) state.SkipWithError("no AVX2 on this processor");
-    state.SetLabel(Noise::simdEnabled ? "avx2" : "scalar");
+    state.SetLabel(std::string(Noise::simdEnabled ? "avx2" : "scalar") + (more ? std::string(", ") + more : ""));
 }
 
+// Args: the noise path, then 1 for distinct points or 0 for the same ones.
 void NoiseEvaluate(benchmark::State& state) {
-    SetPath(state);
+    SetPath(state, Batches::Label(state.range(1) == 1));
+    Batches batches(state.range(1) == 1);
     const Noise noise;
     std::vector<float> values(kPoints);
     for (auto _ : state) {
-        noise.Evaluate(Points().data(), 1.0f, Vector3(0.0f), values.data(), kPoints);
+        noise.Evaluate(batches.Next(), 1.0f, Vector3(0.0f), values.data(), kPoints);
         benchmark::DoNotOptimize(values.data());
     }
     state.SetItemsProcessed(state.iterations() * kPoints);
 }
-BENCHMARK(NoiseEvaluate)->Arg(0)->Arg(1);
+BENCHMARK(NoiseEvaluate)->Args({0, 1})->Args({1, 1})->Args({0, 0})->Args({1, 0});
 
+// Arg: 1 for distinct points or 0 for the same ones.
 void LibnoisePerlinOneOctave(benchmark::State& state) {
+    state.SetLabel(Batches::Label(state.range(0) == 1));
+    Batches batches(state.range(0) == 1);
     noise::module::Perlin perlin;
     perlin.SetOctaveCount(1);
     double sum = 0;
     for (auto _ : state) {
-        for (const Vector3& p : Points()) sum += perlin.GetValue(p.x, p.y, p.z);
+        const Vector3* batch = batches.Next();
+        for (std::size_t i = 0; i < kPoints; ++i) sum += perlin.GetValue(batch[i].x, batch[i].y, batch[i].z);
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(state.iterations() * kPoints);
 }
-BENCHMARK(LibnoisePerlinOneOctave);
+BENCHMARK(LibnoisePerlinOneOctave)->Arg(1)->Arg(0);
 
+// Args: the noise path, then 1 for distinct points or 0 for the same ones.
 template <class Filter, class Settings>
 void FilterOctave(benchmark::State& state) {
-    SetPath(state);
+    SetPath(state, Batches::Label(state.range(1) == 1));
+    Batches batches(state.range(1) == 1);
     const Filter filter(std::make_shared<Settings>());  // the defaults: one octave
     std::vector<float> values(kPoints);
     for (auto _ : state) {
-        filter.Evaluate(Points().data(), values.data(), kPoints);
+        filter.Evaluate(batches.Next(), values.data(), kPoints);
         benchmark::DoNotOptimize(values.data());
     }
     state.SetItemsProcessed(state.iterations() * kPoints);
 }
-BENCHMARK(FilterOctave<SimpleNoiseFilter, NoiseSettings::SimpleNoiseSettings>)->Arg(0)->Arg(1);
-BENCHMARK(FilterOctave<RidgidNoiseFilter, NoiseSettings::RidgidNoiseSettings>)->Arg(0)->Arg(1);
+BENCHMARK(FilterOctave<SimpleNoiseFilter, NoiseSettings::SimpleNoiseSettings>)->Args({0, 1})->Args({1, 1});
+BENCHMARK(FilterOctave<RidgidNoiseFilter, NoiseSettings::RidgidNoiseSettings>)->Args({0, 1})->Args({1, 1});
 
 void Face256(benchmark::State& state) {
     SetPath(state);
