@@ -3,7 +3,7 @@
 // HuntingStep/N: one frame of the hunting ground that holds exactly one
 // physics step, with N animals wandering (walk, stop-or-go, trigger contacts)
 // and a hunt running. The Part puts no limit on the animals in the field;
-// 100 against 1,000 shows how the step grows.
+// 100, 1,000 and 2,000 show how the step grows.
 // AsteroidFrame/running: one 60 Hz frame of the asteroid field with a game
 // running and the ship dragged under a held pointer; /idle is the same field
 // before the game starts, as its peer.
@@ -82,7 +82,7 @@ void HuntingStep(benchmark::State& state) {
     for (auto _ : state) Engine::Step(0.02f);
     state.counters["animals"] = static_cast<double>(GameObject::FindGameObjectsWithTag("Animal").size());
 }
-BENCHMARK(HuntingStep)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HuntingStep)->Arg(100)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 void AsteroidFrame(benchmark::State& state) {
     Harness harness;

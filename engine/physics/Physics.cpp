@@ -84,7 +84,7 @@ void PhysicsWorld::Add(Collider* collider) {
 }
 
 void PhysicsWorld::Remove(Collider* collider) {
-    // The entry stays as a gap, so that the tree and the sweep keep their
+    // The entry stays as a gap, so that the tree keeps its
     // indices; gaps are dropped once there are enough of them.
     const std::size_t slot = collider->physicsSlot_;
     if (slot < entries_.size() && entries_[slot].collider == collider) {
@@ -103,14 +103,12 @@ void PhysicsWorld::Clear() {
     bodies_.clear();
     touching_.clear();
     entries_.clear();
-    sweep_.clear();
     nodes_.clear();
     treeOrder_.clear();
     treeShapes_.clear();
     gaps_ = 0;
     treeCount_ = 0;
     uncaptured_ = false;
-    sweepStale_ = true;
     tree_ = TreeState::Stale;
     refreshedFrame_ = -1;
 }
@@ -158,7 +156,6 @@ void PhysicsWorld::Compact() const {
     for (std::size_t k = 0; k < entries_.size(); ++k) entries_[k].collider->physicsSlot_ = k;
     gaps_ = 0;
     treeCount_ = 0;
-    sweepStale_ = true;
     tree_ = TreeState::Stale;
 }
 
@@ -187,55 +184,27 @@ std::vector<ContactBegin> PhysicsWorld::Step(float dt) {
     }
     Refresh();
 
-    // Sweep and prune along x. The order of the last step is nearly right,
-    // so an insertion sort finishes it in about linear time; newcomers join
-    // at the end and sort into place.
-    const bool rebuild = sweepStale_;
-    if (rebuild) sweep_.clear();
-    for (std::size_t k = sweep_.size(); k < entries_.size(); ++k)
-        sweep_.push_back({{}, static_cast<std::uint32_t>(k), false});
-    for (SweepItem& item : sweep_) {
-        const Entry& entry = entries_[item.entry];
-        item.bounds = entry.shape.bounds;
-        item.live = entry.collider && Participates(*entry.collider);
+    // Candidate pairs by their boxes, then the shapes themselves.
+    boxes_.clear();
+    boxEntries_.clear();
+    for (std::uint32_t k = 0; k < entries_.size(); ++k) {
+        const Entry& entry = entries_[k];
+        if (!entry.collider || !Participates(*entry.collider)) continue;
+        boxes_.push_back(entry.shape.bounds);
+        boxEntries_.push_back(k);
     }
-    if (rebuild) {
-        std::sort(sweep_.begin(), sweep_.end(),
-                  [](const SweepItem& a, const SweepItem& b) { return a.bounds.min.x < b.bounds.min.x; });
-        sweepStale_ = false;
-    } else {
-        for (std::size_t i = 1; i < sweep_.size(); ++i) {
-            const SweepItem item = sweep_[i];
-            std::size_t j = i;
-            for (; j > 0 && sweep_[j - 1].bounds.min.x > item.bounds.min.x; --j) sweep_[j] = sweep_[j - 1];
-            sweep_[j] = item;
-        }
-    }
-
     struct Touch {
         std::uint64_t key;
         ContactBegin contact;
     };
     std::vector<Touch> touching;
-    for (std::size_t i = 0; i < sweep_.size(); ++i) {
-        const SweepItem& first = sweep_[i];
-        if (!first.live) continue;
-        for (std::size_t j = i + 1; j < sweep_.size() && sweep_[j].bounds.min.x <= first.bounds.max.x; ++j) {
-            const SweepItem& second = sweep_[j];
-            // Branch-free on purpose: nearly every candidate fails, and
-            // unpredictable early exits cost more than the comparisons.
-            const bool overlap = second.live & (first.bounds.min.y <= second.bounds.max.y) &
-                                 (second.bounds.min.y <= first.bounds.max.y) &
-                                 (first.bounds.min.z <= second.bounds.max.z) &
-                                 (second.bounds.min.z <= first.bounds.max.z);
-            if (!overlap) continue;
-            const Entry& a = entries_[first.entry];
-            const Entry& b = entries_[second.entry];
-            if (a.object == b.object || !ShapesOverlap(a.shape, b.shape)) continue;
-            const bool aFirst = a.id < b.id;
-            touching.push_back({PairKey(a.id, b.id), aFirst ? ContactBegin{a.collider, b.collider}
-                                                            : ContactBegin{b.collider, a.collider}});
-        }
+    for (const auto& [first, second] : grid_.Overlaps(boxes_)) {
+        const Entry& a = entries_[boxEntries_[first]];
+        const Entry& b = entries_[boxEntries_[second]];
+        if (a.object == b.object || !ShapesOverlap(a.shape, b.shape)) continue;
+        const bool aFirst = a.id < b.id;
+        touching.push_back({PairKey(a.id, b.id), aFirst ? ContactBegin{a.collider, b.collider}
+                                                        : ContactBegin{b.collider, a.collider}});
     }
     std::sort(touching.begin(), touching.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
 

@@ -3,9 +3,9 @@
 // a step, and answers ray casts.
 //
 // It keeps every collider's world shape from one refresh to the next, so a
-// thousand colliders stay cheap: a step refreshes what moved, sweeps and
-// prunes along x for pairs, and ray casts walk a bounding-volume tree built
-// from the same shapes. Queries see colliders where they were at the last
+// thousand colliders stay cheap: a step refreshes what moved, finds pairs
+// through a uniform grid (PairGrid), and ray casts walk a bounding-volume
+// tree built from the same shapes. Queries see colliders where they were at the last
 // physics step or at their frame's first query, whichever came
 // last; SyncTransforms picks up moves made in between. Colliders that joined
 // or left are seen at once, and whether a collider takes part (enabled,
@@ -16,6 +16,7 @@
 
 #include "engine/world/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PairGrid.h"
 
 namespace engine {
 
@@ -80,12 +81,6 @@ private:
         Link self{};
         std::vector<Link> ancestors;
     };
-    // Bounds copied out of the entries, so that the sweep reads memory in order.
-    struct SweepItem {
-        Aabb bounds;
-        std::uint32_t entry;
-        bool live;
-    };
     // Plain arrays, not vectors: GLM's indexed access is a switch.
     struct Node {
         float min[3], max[3];
@@ -119,14 +114,16 @@ private:
     mutable std::size_t gaps_ = 0;
     mutable std::size_t treeCount_ = 0;  // entries [0, treeCount_) are in the tree, later ones searched in turn
     mutable bool uncaptured_ = false;    // a collider joined since the last refresh
-    mutable bool sweepStale_ = true;     // entries moved to other indices: the sweep order must be rebuilt
     // Valid; Moved: shapes changed, the tree's boxes must be refitted; Stale:
     // the entries were compacted, the tree must be built anew.
     enum class TreeState { Valid, Moved, Stale };
     mutable TreeState tree_ = TreeState::Stale;
     mutable float builtCost_ = 0.0f;  // the tree's summed box areas when it was built
     mutable long refreshedFrame_ = -1;
-    std::vector<SweepItem> sweep_;  // entries sorted by bounds.min.x, kept from step to step
+    // A step's taking part colliders' boxes, and the entry of each.
+    std::vector<Aabb> boxes_;
+    std::vector<std::uint32_t> boxEntries_;
+    PairGrid grid_;
     mutable std::vector<Node> nodes_;
     mutable std::vector<std::uint32_t> treeOrder_;  // leaves' entries, in tree order
     mutable std::vector<WorldShape> treeShapes_;    // their shapes, in the same order, for locality
