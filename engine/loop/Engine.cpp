@@ -1,11 +1,11 @@
 #include "engine/loop/Engine.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "engine/world/Behaviour.h"
+#include "engine/world/ClassStateResets.h"
 #include "engine/input/Input.h"
-#include "engine/core/Log.h"
+#include "engine/core/Guard.h"
 #include "engine/loop/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/world/World.h"
@@ -17,13 +17,7 @@
 namespace engine {
 
 void Engine::Guard(Behaviour& behaviour, const char* hook, const std::function<void()>& callback) {
-    try {
-        callback();
-    } catch (const std::exception& error) {
-        Log::Write(std::string("Exception in ") + hook + " of '" + behaviour.gameObject().name + "': " + error.what());
-    } catch (...) {
-        Log::Write(std::string("Exception in ") + hook + " of '" + behaviour.gameObject().name + "'");
-    }
+    RunGuarded(hook, behaviour.gameObject().name, callback);
 }
 
 namespace {
@@ -159,6 +153,7 @@ void Engine::Reset() {
     Time::time = 0.0;
     Time::frameCount = 0;
     accumulator_ = 0.0;
+    ClassStateResets::ResetAll();
 }
 
 }  // namespace engine

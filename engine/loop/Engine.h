@@ -21,10 +21,12 @@ class Engine {
 public:
     static void Step(float realDeltaSeconds);
     static void RunGUI();
-    // Back to a blank engine: no objects, no scenes loaded, time and input reset.
+    // Back to a blank engine: no objects, no scenes loaded, time and input
+    // reset, and every class-wide field registered with STARHOP_RESET back at
+    // its starting value.
     static void Reset();
 
-    // Runs `callback`, logging what it throws as "<hook> of '<object>'".
+    // Runs `callback` guarded (RunGuarded), naming the hook and the object.
     static void Guard(Behaviour& behaviour, const char* hook, const std::function<void()>& callback);
 
 private:

@@ -1,10 +1,8 @@
 #include "engine/ui/EventSystem.h"
 
-#include <exception>
-
 #include "engine/world/GameObject.h"
 #include "engine/input/Input.h"
-#include "engine/core/Log.h"
+#include "engine/core/Guard.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HoldButton.h"
 #include "engine/ui/UiTree.h"
@@ -20,15 +18,20 @@ Button* TopmostButtonAt(Vector2 point) {
     return nullptr;
 }
 
+bool UiCovers(Vector2 point) {
+    for (const UiElement& element : VisibleUi())
+        if ((element.button || element.image) && element.rect.Contains(point)) return true;
+    return false;
+}
+
 }  // namespace
 
+// Each listener runs guarded on its own, so one that throws leaves the others
+// to run; it runs from a copy, as a listener may add listeners to its button.
 void Button::Click() {
     for (std::size_t k = 0; k < onClick_.size(); ++k) {
-        try {
-            onClick_[k]();
-        } catch (const std::exception& error) {
-            Log::Write("Exception in a click of '" + gameObject().name + "': " + error.what());
-        }
+        const std::function<void()> listener = onClick_[k];
+        RunGuarded("a click", gameObject().name, listener);
     }
 }
 
@@ -36,6 +39,7 @@ void EventSystem::Dispatch() {
     for (const Input::PointerEvent& event : Input::FrameEvents()) {
         if (event.action == Input::PointerAction::Down) {
             if (Button* old = pressed_.get()) old->pressed_ = false;
+            pressOnUi_ = UiCovers(event.position);
             Button* button = TopmostButtonAt(event.position);
             pressed_ = button && button->interactable ? button : nullptr;
             if (Button* now = pressed_.get()) now->pressed_ = true;
@@ -70,6 +74,7 @@ void EventSystem::UpdateHold(Vector2 pointer) {
 
 void EventSystem::Reset() {
     pressed_ = nullptr;
+    pressOnUi_ = false;
     if (!heldVirtualButton_.empty()) Input::SetHeldByUi(heldVirtualButton_, false);
     heldVirtualButton_.clear();
 }

@@ -13,16 +13,26 @@
 #include "engine/core/Ref.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
+#include "engine/world/ClassStateResets.h"
+#include "game/voyage/Palette.h"
+#include "game/voyage/PlayerNotice.h"
 #include "game/voyage/ShipStats.h"
+#include "game/voyage/SoundCues.h"
 
 namespace starhop {
 
 struct ShipmateRules {
     using Labels = engine::Array<engine::Ref<engine::Text>>;
 
-    static constexpr engine::Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
-    static constexpr engine::Color kYellow{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
-    static constexpr engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
+    // The engine's named colours, or their colour-blind-safe counterparts.
+    static engine::Color GoodColour() { return Palette::Good(); }
+    static engine::Color CautionColour() { return Palette::Caution(); }
+    static engine::Color DangerColour() { return Palette::Danger(); }
+
+    template <class Mate>
+    static std::string NameOf(const Mate& mate) {
+        return mate.ShipmateName.Length() > 0 ? mate.ShipmateName[0]->text : std::string("The shipmate");
+    }
 
     // Every label, in order: text first, then colour.
     static void Show(const Labels& labels, const std::string& text, engine::Color colour) {
@@ -30,6 +40,13 @@ struct ShipmateRules {
             labels[k]->text = text;
             labels[k]->color = colour;
         }
+    }
+
+    // The class's private sickness flag, registered for Engine::Reset from the
+    // class's own file (STARHOP_RESET cannot reach a private field).
+    template <class Mate>
+    static bool AddSicknessReset() {
+        return engine::ClassStateResets::AddField(Mate::GotSickness);
     }
 
     template <class Mate>
@@ -102,8 +119,19 @@ struct ShipmateRules {
     template <class Mate>
     static void GetHealthy(Mate& mate) {
         if (ShipStats::Food < static_cast<float>(mate.PharmacyCostofFood) ||
-            ShipStats::currency < mate.PharmacyCostofCurrency)
+            ShipStats::currency < mate.PharmacyCostofCurrency) {
+            PlayerNotice::Say("No cure: it takes $" + std::to_string(mate.PharmacyCostofCurrency) + " and " +
+                              std::to_string(mate.PharmacyCostofFood) + "% food, more than the ship has.");
             return;
+        }
+        // The pharmacy charges whatever the shipmate's state; say so when
+        // there was nothing to cure.
+        if (!Mate::GotSickness)
+            PlayerNotice::Say(NameOf(mate) + " was not sick: the cure cost $" +
+                              std::to_string(mate.PharmacyCostofCurrency) + " and " +
+                              std::to_string(mate.PharmacyCostofFood) + "% food and changed nothing.");
+        else
+            SoundCues::Play("purchase");
         mate.BeingHealthy();
         Mate::GotSickness = false;
         mate.HealthMinus = 0.0f;
@@ -113,21 +141,21 @@ struct ShipmateRules {
 
     template <class Mate>
     static void BeingFine(Mate& mate) {
-        Show(mate.Healthtext, mate.Fine, kYellow);
+        Show(mate.Healthtext, mate.Fine, CautionColour());
         mate.FeelingFine = true;
         mate.GotEmotins = true;
     }
 
     template <class Mate>
     static void BeingSick(Mate& mate) {
-        Show(mate.Healthtext, Mate::Sick, kRed);
+        Show(mate.Healthtext, Mate::Sick, DangerColour());
         Mate::GotSickness = true;
         mate.GotEmotins = true;
     }
 
     template <class Mate>
     static void BeingDead(Mate& mate) {
-        Show(mate.Healthtext, mate.DeadText, kRed);
+        Show(mate.Healthtext, mate.DeadText, DangerColour());
         mate.SicknessMinus = 0.0f;
         Mate::Dead = true;
     }

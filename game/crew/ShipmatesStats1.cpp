@@ -1,10 +1,16 @@
 #include "game/crew/ShipmatesStats1.h"
 
+#include "engine/world/ClassStateResets.h"
 #include "engine/world/StateRegistry.h"
 #include "game/crew/ShipmateRules.h"
 
 namespace starhop {
 
+// Dead is the voyage's flag, reset where it lives (game/voyage/CrewDeaths.cpp).
+STARHOP_RESET(ShipmatesStats1, Health);
+STARHOP_RESET(ShipmatesStats1, Sick);
+[[maybe_unused]] static const bool starhop_reset_ShipmatesStats1_GotSickness =
+    ShipmateRules::AddSicknessReset<ShipmatesStats1>();
 STARHOP_STATE(ShipmatesStats1, Health);
 STARHOP_STATE(ShipmatesStats1, Dead);
 STARHOP_STATE(ShipmatesStats1, Sick);
@@ -41,7 +47,7 @@ void ShipmatesStats1::FixedUpdate() {
     ShipmateRules::PhysicsStep(*this, [this] { return HealthMinus >= 15.0f; });
 }
 
-void ShipmatesStats1::BeingHealthy() { ShipmateRules::Show(Healthtext, HealthyText, ShipmateRules::kGreen); }
+void ShipmatesStats1::BeingHealthy() { ShipmateRules::Show(Healthtext, HealthyText, ShipmateRules::GoodColour()); }
 void ShipmatesStats1::BeingFine() { ShipmateRules::BeingFine(*this); }
 void ShipmatesStats1::BeingSick() { ShipmateRules::BeingSick(*this); }
 void ShipmatesStats1::BeingDead() { ShipmateRules::BeingDead(*this); }

@@ -7,6 +7,7 @@
 #include "engine/world/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "game/voyage/CrewDeaths.h"
 
 namespace starhop {
 
@@ -28,7 +29,8 @@ public:
     int FoodCount = 0;
     int MaxSicknessDeath = 0;
     int SicknessRandom = 0;
-    inline static bool Dead = false;
+    // The voyage's flag (game/voyage/CrewDeaths.h), which its lose check reads.
+    inline static bool& Dead = CrewDeaths::firstShipmateDead;
     int FoodtoCauseSickness = 0;
     int PharmacyCostofCurrency = 0;
     int PharmacyCostofFood = 0;

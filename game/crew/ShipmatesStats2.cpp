@@ -1,10 +1,17 @@
 #include "game/crew/ShipmatesStats2.h"
 
+#include "engine/world/ClassStateResets.h"
 #include "engine/world/StateRegistry.h"
 #include "game/crew/ShipmateRules.h"
 
 namespace starhop {
 
+// Dead is the voyage's flag, reset where it lives (game/voyage/CrewDeaths.cpp).
+STARHOP_RESET(ShipmatesStats2, Health);
+STARHOP_RESET(ShipmatesStats2, Sick);
+STARHOP_RESET(ShipmatesStats2, StartGame);
+[[maybe_unused]] static const bool starhop_reset_ShipmatesStats2_GotSickness =
+    ShipmateRules::AddSicknessReset<ShipmatesStats2>();
 STARHOP_STATE(ShipmatesStats2, Health);
 STARHOP_STATE(ShipmatesStats2, Dead);
 STARHOP_STATE(ShipmatesStats2, Sick);
@@ -41,7 +48,7 @@ void ShipmatesStats2::FixedUpdate() {
     ShipmateRules::PhysicsStep(*this, [this] { return SicknessMinus >= 10.0f; });
 }
 
-void ShipmatesStats2::BeingHealthy() { ShipmateRules::Show(Healthtext, HealthyText, ShipmateRules::kGreen); }
+void ShipmatesStats2::BeingHealthy() { ShipmateRules::Show(Healthtext, HealthyText, ShipmateRules::GoodColour()); }
 void ShipmatesStats2::BeingFine() { ShipmateRules::BeingFine(*this); }
 void ShipmatesStats2::BeingSick() { ShipmateRules::BeingSick(*this); }
 void ShipmatesStats2::BeingDead() { ShipmateRules::BeingDead(*this); }

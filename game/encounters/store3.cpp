@@ -1,12 +1,15 @@
 #include "game/encounters/store3.h"
 
 #include "engine/world/GameObject.h"
+#include "engine/world/ClassStateResets.h"
 #include "engine/world/StateRegistry.h"
 #include "game/encounters/Typewriter.h"
 #include "game/words/WordDraw.h"
 
 namespace starhop {
 
+STARHOP_RESET(store3, largeAnimal);
+STARHOP_RESET(store3, animalsString);
 STARHOP_FIELD(store3, delay);
 STARHOP_FIELD(store3, fullText);
 STARHOP_STATE(store3, animalsString);

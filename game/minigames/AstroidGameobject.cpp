@@ -2,12 +2,14 @@
 
 #include "engine/world/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/world/ClassStateResets.h"
 #include "engine/world/StateRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/physics/Collider.h"
 
 namespace starhop {
 
+STARHOP_RESET(AstroidGameobject, StartPostion);
 STARHOP_STATE(AstroidGameobject, StartPostion);
 STARHOP_FIELD(AstroidGameobject, speed);
 STARHOP_FIELD(AstroidGameobject, TimetoMagic);

@@ -1,8 +1,9 @@
 #include "game/planets/Noise.h"
 
 #include <algorithm>
-#include <bit>
 #include <climits>
+
+#include "engine/world/ClassStateResets.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -10,6 +11,8 @@
 #endif
 
 namespace starhop {
+
+STARHOP_RESET_SETTING(Noise, simdEnabled);
 
 namespace {
 
@@ -137,7 +140,8 @@ void Noise::Randomize(int seed) {
 void Noise::BuildVectorTables() {
     if (!Avx2Supported()) return;
     // The top 16 bits of a small whole number as a double; the other 48 are 0 for 0 and ±1.
-    auto top = [](int v) { return std::bit_cast<std::uint64_t>(static_cast<double>(v)) >> 48; };
+    // (__builtin_bit_cast: the browser toolchain's library has no std::bit_cast.)
+    auto top = [](int v) { return __builtin_bit_cast(std::uint64_t, static_cast<double>(v)) >> 48; };
     gradient_.resize(512);
     for (int n = 0; n < 512; ++n) {
         const int(&g)[3] = Grad3[_random[n] % 12];

@@ -11,7 +11,11 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/world/ClassStateResets.h"
+
 namespace starhop {
+
+STARHOP_RESET_SETTING(TerrainFace, parallelBuild);
 
 namespace {
 

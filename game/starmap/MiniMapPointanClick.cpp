@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/world/ClassStateResets.h"
 #include "engine/world/StateRegistry.h"
 #include "engine/world/World.h"
 #include "engine/physics/Physics.h"
@@ -14,6 +15,7 @@
 
 namespace starhop {
 
+STARHOP_RESET(MiniMapPointanClick, Raycaston);
 STARHOP_STATE(MiniMapPointanClick, Raycaston);
 STARHOP_FIELD(MiniMapPointanClick, BlackCover);
 STARHOP_FIELD(MiniMapPointanClick, Ship);
@@ -40,6 +42,8 @@ STARHOP_FIELD(MiniMapPointanClick, Planetpopup);
 STARHOP_FIELD(MiniMapPointanClick, FirstPlanet);
 STARHOP_FIELD(MiniMapPointanClick, RangeofShip);
 STARHOP_FIELD(MiniMapPointanClick, FowardRangeShip);
+STARHOP_FIELD(MiniMapPointanClick, Verdict);
+STARHOP_FIELD(MiniMapPointanClick, LastPressed);
 
 namespace {
 
@@ -105,7 +109,9 @@ void MiniMapPointanClick::EvaluatePress() {
     if (!engine::Plane(engine::Vector3(0.0f, 1.0f, 0.0f), engine::Vector3(0.0f)).Raycast(ray, enter)) return;
 
     engine::RaycastHit hit;
-    if (engine::Physics::Raycast(ray, hit, kPressReach) && hit.gameObject().tag == "Planet") {
+    const bool struck = engine::Physics::Raycast(ray, hit, kPressReach);
+    LastPressed = struck ? &hit.gameObject() : nullptr;
+    if (struck && hit.gameObject().tag == "Planet") {
         engine::Log::Write(engine::FormatFloat(hit.gameObject().transform().position().z));
         SelectedPlanet = &hit.gameObject();
         ArrowMovement();
@@ -115,6 +121,7 @@ void MiniMapPointanClick::EvaluatePress() {
 }
 
 void MiniMapPointanClick::UpdateTravelButton() {
+    Verdict.clear();
     if (!SelectedPlanet) {
         TravelButton->interactable = false;
         return;
@@ -136,6 +143,7 @@ void MiniMapPointanClick::UpdateTravelButton() {
     else if (CurrentPlanet->name == SelectedPlanet->name)
         refusal = "Already on planet";
     TravelButton->interactable = refusal == nullptr;
+    Verdict = refusal ? refusal : "";
     if (refusal) engine::Log::Write(refusal);
 }
 
@@ -152,6 +160,7 @@ void MiniMapPointanClick::ShowProgress() {
 void MiniMapPointanClick::TravelDestination() {
     if (SelectedPlanet == CurrentPlanet) {
         TravelButton->interactable = false;
+        Verdict = "Already on planet";
         engine::Log::Write("Already on planet");
         return;
     }

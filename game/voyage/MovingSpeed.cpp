@@ -1,11 +1,15 @@
 #include "game/voyage/MovingSpeed.h"
 
+#include "engine/world/ClassStateResets.h"
 #include "engine/world/StateRegistry.h"
 #include "engine/time/Time.h"
 #include "game/voyage/ShipStats.h"
 
 namespace starhop {
 
+STARHOP_RESET(MovingSpeed, speed);
+STARHOP_RESET(MovingSpeed, Shipmoving);
+STARHOP_RESET(MovingSpeed, Stoponplanet);
 STARHOP_STATE(MovingSpeed, speed);
 STARHOP_STATE(MovingSpeed, Shipmoving);
 STARHOP_STATE(MovingSpeed, Stoponplanet);

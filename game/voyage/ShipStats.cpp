@@ -5,14 +5,17 @@
 #include <string>
 
 #include "engine/core/Format.h"
+#include "engine/world/ClassStateResets.h"
 #include "engine/world/StateRegistry.h"
 #include "engine/time/Time.h"
-#include "game/crew/ShipmatesStats1.h"
-#include "game/crew/ShipmatesStats2.h"
+#include "game/voyage/CrewDeaths.h"
 #include "game/voyage/MovingSpeed.h"
 
 namespace starhop {
 
+STARHOP_RESET(ShipStats, currency);
+STARHOP_RESET(ShipStats, Fuel);
+STARHOP_RESET(ShipStats, Food);
 STARHOP_STATE(ShipStats, currency);
 STARHOP_STATE(ShipStats, Fuel);
 STARHOP_STATE(ShipStats, Food);
@@ -30,6 +33,13 @@ int Truncated(float level) {
     if (level >= static_cast<float>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
     if (level <= static_cast<float>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
     return static_cast<int>(level);
+}
+
+// A read-out in whole percent, truncated, except that a level above 0 but
+// below 1 reads "<1%": "0%" on a tank the ship still flies on reads as empty.
+std::string Percent(float level, int truncated) {
+    if (truncated == 0 && level > 0.0f) return "<1%";
+    return std::to_string(truncated) + "%";
 }
 
 }  // namespace
@@ -54,15 +64,15 @@ void ShipStats::Update() {
         EndScreen();
     }
     if (Food < 0.0f) Food = 0.0f;
-    if (ShipmatesStats1::Dead && ShipmatesStats2::Dead) EndScreen();
+    if (CrewDeaths::Both()) EndScreen();
 }
 
 void ShipStats::SetTextStats() {
     FuelChange = Fuel;
     intFuel = Truncated(Fuel);
     intFood = Truncated(Food);
-    FuelText->text = std::to_string(intFuel) + "%";
-    FoodText->text = std::to_string(intFood) + "%";
+    FuelText->text = Percent(Fuel, intFuel);
+    FoodText->text = Percent(Food, intFood);
     const std::string money = "$" + std::to_string(currency);
     for (int k = 0; k < CurrencyText.Length(); ++k) CurrencyText[k]->text = money;
 }

@@ -28,7 +28,7 @@ Words JoinWords(std::initializer_list<Words> pieces);
 // reported by its draw).
 void LogWords(const Words& text);
 
-// The draws of one screen, each naming the screen in its empty-pool line.
+// The draws of one behaviour, each naming it in its empty-pool line.
 struct WordDrawer {
     const engine::Component& owner;
     std::string_view className;

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/world/Behaviour.h"
 #include "engine/world/GameObject.h"
 #include "engine/platform/headless/Harness.h"
 #include "engine/ui/Button.h"
@@ -27,6 +33,11 @@ struct OneButton {
         button = &object.AddComponent<Button>();
         button->AddListener([this] { ++clicks; });
     }
+};
+
+struct UpdateCounter : Behaviour {
+    int updates = 0;
+    void Update() override { ++updates; }
 };
 
 }  // namespace
@@ -75,4 +86,30 @@ TEST(Ui, ButtonRefusesClicksWhenNotInteractableOrHidden) {
     harness.Tap({640, 360});
     EXPECT_EQ(ui.clicks, 0);
     EXPECT_EQ(harness.ClickButton("Go"), "button 'Go' is hidden");
+}
+
+// Whatever a listener throws is logged as a hook's throw is; the listeners
+// after it still run, and so does the rest of the frame.
+TEST(Ui, AThrowingListenerIsLoggedAndTheClickAndTheFrameGoOn) {
+    struct Case {
+        const char* what;
+        std::function<void()> listener;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a std::exception", [] { throw std::runtime_error("no fuel"); }, "Exception in a click of 'Go': no fuel"},
+        {"no std::exception", [] { throw 7; }, "Exception in a click of 'Go'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness harness(1280, 720);
+        OneButton ui;
+        ui.button->AddListener(c.listener);
+        ui.button->AddListener([&ui] { ++ui.clicks; });
+        UpdateCounter& counter = GameObject::Create("Counter").AddComponent<UpdateCounter>();
+        harness.Tap({640, 360});
+        EXPECT_EQ(ui.clicks, 2);
+        EXPECT_EQ(harness.LogLines(), std::vector<std::string>{c.logged});
+        EXPECT_EQ(counter.updates, 2) << "the press frame and the click frame";
+    }
 }

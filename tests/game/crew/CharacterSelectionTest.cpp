@@ -70,7 +70,7 @@ void BuildProgram() {
 class CharacterSelectionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetCrewState();
+        StockTheShip();
         SceneManager::ClearRegistry();
         SceneManager::Register("Crew", BuildSelection);
         SceneManager::Register("Program", BuildProgram);

@@ -1,6 +1,7 @@
 #pragma once
-// Small scenes for the crew behaviours, and a fresh start of the class-wide
-// state they share with the ship.
+// Small scenes for the crew behaviours, the ship's stores they start from,
+// and a fresh start between the cases of one test (between tests, the new
+// harness resets the class-wide state).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,7 +16,8 @@
 
 namespace starhop::testing {
 
-// The pharmacy is the one way to clear a shipmate's class-wide sickness.
+// Within one harness, the pharmacy is the one way to clear a shipmate's
+// class-wide sickness.
 template <class Mate>
 void CureClassWide() {
     const float food = ShipStats::Food;
@@ -27,9 +29,16 @@ void CureClassWide() {
     ShipStats::currency = money;
 }
 
-inline void ResetCrewState() {
+// Plenty of food and money, so that nothing starves or is refused unless a
+// test says so.
+inline void StockTheShip() {
     ShipStats::Food = 100.0f;
     ShipStats::currency = 1000;
+}
+
+// Between the cases of one test: the ship stocked, both shipmates alive and well.
+inline void ResetCrewState() {
+    StockTheShip();
     ShipmatesStats1::Dead = false;
     ShipmatesStats2::Dead = false;
     CureClassWide<ShipmatesStats1>();

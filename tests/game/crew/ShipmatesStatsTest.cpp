@@ -45,8 +45,7 @@ class ShipmateTest : public ::testing::Test {
 protected:
     using Mate = typename Traits::Mate;
 
-    void SetUp() override { ResetCrewState(); }
-    void TearDown() override { ResetCrewState(); }
+    void SetUp() override { StockTheShip(); }
 
     // Builds the shipmate and runs its start.
     Mate& Started() {

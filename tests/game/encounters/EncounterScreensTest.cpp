@@ -137,10 +137,8 @@ TEST(EncounterScreens, FirstEntriesEverywhereGiveJerryShahsStockpile) {
     store3& screen = BuildScreen<store3>();
     screen.firstName.resize(1);
     screen.secondName.resize(1);
-    const Array<std::string> animals = store3::largeAnimal;
-    store3::largeAnimal.resize(1);
+    store3::largeAnimal.resize(1);  // the harness puts the rest back when it ends
     harness.Step();
-    store3::largeAnimal = animals;
     EXPECT_EQ(screen.store7LocationName->text, "Jerry Shah's Stockpile");
     EXPECT_EQ(screen.store7TalkButton->text, "Talk to Jerry Shah");
     EXPECT_EQ(screen.storeOwnerDialogue->text.rfind("Jerry Shah: \"Howdy traveler. Just had a large bear break", 0),

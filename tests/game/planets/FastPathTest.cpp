@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/graphics/Mesh.h"
+#include "engine/platform/headless/Harness.h"
 #include "game/planets/Noise.h"
 #include "game/planets/PlanetSettingsFile.h"
 #include "game/planets/ShapeGenerator.h"
@@ -104,6 +105,19 @@ TEST_F(FastPath, WholePlanetGivesTheScalarBits) {
         for (std::size_t k = 0; k < a.size(); ++k) ASSERT_EQ(Bits(a[k]), Bits(b[k])) << "face " << f << " vertex " << k;
         EXPECT_EQ(scalar[f]->triangles(), fast[f]->triangles());
     }
+}
+
+// A test that turned the fast paths off and stopped short of its own
+// restore leaves nothing behind: the next harness turns them on again.
+TEST(FastPathSwitches, ANewHarnessTurnsThemBackOn) {
+    {
+        engine::Harness earlier;
+        Noise::simdEnabled = false;
+        TerrainFace::parallelBuild = false;
+    }
+    engine::Harness next;
+    EXPECT_TRUE(Noise::simdEnabled);
+    EXPECT_TRUE(TerrainFace::parallelBuild);
 }
 
 }  // namespace

@@ -45,7 +45,6 @@ TEST(MapPopUp, ViewTable) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         engine::Harness harness;
-        ResetVoyageState();
         MapPopUp& views = BuildViews();
         harness.Step();
         // The scene opens on the map with the ship halted.
@@ -76,7 +75,6 @@ TEST(MapPopUp, ViewTable) {
 // by the ship view, armed again only by opening the map.
 TEST(MapPopUp, MapTakesPressesOnlyWhileOpenAndBeforeATravel) {
     engine::Harness harness;
-    ResetVoyageState();
     MapScene scene = BuildMap();
     MapPopUp& views = BuildViews(scene.camera);
     harness.Step();
@@ -108,8 +106,14 @@ struct DragScene {
     MapPopUp* views;
 };
 
-DragScene BuildDrag() {
+// The camera as the game turns it: the voyage (-z) running to the right of a
+// wide screen, or up a tall one.
+const engine::Quaternion kVoyageRight = engine::EulerDegrees(90.0f, 90.0f, 0.0f);
+const engine::Quaternion kVoyageUp = engine::EulerDegrees(90.0f, 180.0f, 0.0f);
+
+DragScene BuildDrag(engine::Quaternion turn = kVoyageRight) {
     engine::Camera& camera = MapCameraObject();
+    camera.transform().SetRotation(turn);
     DragCamera& drag = camera.gameObject().AddComponent<DragCamera>();
     drag.MiniMapCamera = camera;
     drag.dragSpeed = 1000.0f;  // half a screen width: 500 units a frame
@@ -122,7 +126,6 @@ float CameraZ(const DragScene& s) { return s.camera->transform().position().z; }
 
 TEST(DragCamera, PansPerFrameAndSnapsBackToTheLimitsAFrameLater) {
     engine::Harness harness;
-    ResetVoyageState();
     DragScene s = BuildDrag();
     harness.Step();
     const engine::Vector3 start(0.0f, 500.0f, -200.0f);
@@ -156,11 +159,29 @@ TEST(DragCamera, PansPerFrameAndSnapsBackToTheLimitsAFrameLater) {
     EXPECT_EQ(s.camera->transform().position(), start);
 }
 
+TEST(DragCamera, TurnedUprightItPansByDragsUpAndDownTheScreen) {
+    engine::Harness harness;
+    DragScene s = BuildDrag(kVoyageUp);
+    harness.Step();
+    // Down the screen the map follows the finger, so the camera moves on
+    // toward the voyage's end: half the screen's height moves half the pan
+    // gain a frame; a drag across moves nothing.
+    harness.Press({640.0f, 360.0f});
+    harness.Step();
+    harness.Move({640.0f, 0.0f});
+    harness.Step();
+    EXPECT_FLOAT_EQ(CameraZ(s), -700.0f);
+    harness.Move({1280.0f, 360.0f});
+    harness.Step();
+    EXPECT_FLOAT_EQ(CameraZ(s), -700.0f);
+    harness.Release({1280.0f, 360.0f});
+    harness.Step();
+}
+
 TEST(DragCamera, NoPanWhileTheShipViewIsOpenOrWithoutTheViews) {
     for (bool withViews : {true, false}) {
         SCOPED_TRACE(withViews ? "ship view open" : "no CameraChange");
         engine::Harness harness;
-        ResetVoyageState();
         DragScene s = BuildDrag();
         harness.Step();
         if (withViews)

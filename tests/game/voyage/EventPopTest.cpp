@@ -50,7 +50,6 @@ TEST(EventPop, AcceptingAppliesLossesAndSwitchesToTheChosenView) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         engine::Harness harness;
-        ResetVoyageState();
         EventPop& event = BuildEvent(150, 20, 30, c.asteroids, c.hunting);
         harness.Step();
         EXPECT_EQ(event.UIStorytext->text, "Pirates ahead.");
@@ -82,7 +81,6 @@ TEST(EventPop, AcceptingAppliesLossesAndSwitchesToTheChosenView) {
 
 TEST(EventPop, CostlyEventLeavesDebtAndEndsTheVoyageOnEmptyFuel) {
     engine::Harness harness;
-    ResetVoyageState();
     ShipStats& stats = BuildStatus(30.0f, 50.0f);
     EventPop& event = BuildEvent(400, 20, 10, false, false);
     harness.Step();

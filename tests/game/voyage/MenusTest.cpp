@@ -71,7 +71,6 @@ TEST(MainMenu, QuitAsksThePlatformToEnd) {
 
 TEST(Pause, ResumeOnTheLoseScreenIsFrozenAgainByTheNextStatusStep) {
     engine::Harness harness;
-    ResetVoyageState();
     BuildStatus(0.0f, 50.0f);
     Pause& pause = engine::GameObject::Create("Pause").AddComponent<Pause>();
     harness.Step();

@@ -11,7 +11,6 @@ using namespace starhop::testing;
 
 TEST(MovingSpeed, StartsHaltedAndResumeSetsCruisingSpeed) {
     engine::Harness harness;
-    ResetVoyageState();
     MovingSpeed::speed = 7.0f;  // left by an earlier voyage
     MovingSpeed& motion = BuildShip(10.0f);
     ShipStats::Fuel = ShipStats::Food = 100.0f;
@@ -49,7 +48,6 @@ TEST(MovingSpeed, ConsumptionFollowsGameTime) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         engine::Harness harness;
-        ResetVoyageState();
         MovingSpeed& motion = BuildShip(10.0f);
         if (c.fastForwardHeld) {
             engine::GameObject::Create("FastForward").AddComponent<FastForward>();
@@ -73,7 +71,6 @@ TEST(MovingSpeed, ConsumptionFollowsGameTime) {
 
 TEST(MovingSpeed, ResumeOnEmptyTankEndsTheVoyageAFrameLater) {
     engine::Harness harness;
-    ResetVoyageState();
     MovingSpeed& motion = BuildShip(10.0f);
     harness.Step();
     ShipStats::Fuel = 0.0f;
@@ -96,7 +93,6 @@ TEST(MovingSpeed, ResumeOnEmptyTankEndsTheVoyageAFrameLater) {
 
 TEST(MovingSpeed, ShipWithoutABodyReportsItAndBurnsNothing) {
     engine::Harness harness;
-    ResetVoyageState();
     engine::GameObject& ship = engine::GameObject::Create("Bodiless");
     MovingSpeed& motion = ship.AddComponent<MovingSpeed>();
     harness.Step();

@@ -5,6 +5,8 @@
 #include "engine/loop/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/platform/headless/Harness.h"
+#include "game/crew/ShipmatesStats1.h"
+#include "game/crew/ShipmatesStats2.h"
 #include "tests/game/voyage/VoyageFixtures.h"
 
 using namespace starhop;
@@ -18,7 +20,6 @@ std::string TextOf(const char* name) { return engine::GameObject::Find(name)->Re
 
 TEST(ShipStats, StartSetsResourcesAndLabelsAreWrittenBeforeTheClamp) {
     engine::Harness harness;
-    ResetVoyageState();
     ShipStats& stats = BuildStatus(80.0f, 60.0f);
     engine::Time::timeScale = 0.0f;  // left over from a lost voyage
     harness.Step();
@@ -68,7 +69,6 @@ TEST(ShipStats, LoseScreenOnEmptyFuelOrTwoDeaths) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         engine::Harness harness;
-        ResetVoyageState();
         ShipStats& stats = BuildStatus(c.startFuel, c.startFood);
         ShipmatesStats1::Dead = c.dead1;
         ShipmatesStats2::Dead = c.dead2;
@@ -80,12 +80,10 @@ TEST(ShipStats, LoseScreenOnEmptyFuelOrTwoDeaths) {
         EXPECT_EQ(ShipStats::Fuel, c.fuelAfter);
         EXPECT_EQ(ShipStats::Food, c.foodAfter);
     }
-    ResetVoyageState();
 }
 
 TEST(ShipStats, NewVoyageAfterALostOne) {
     engine::Harness harness;
-    ResetVoyageState();
     engine::SceneManager::ClearRegistry();
     engine::SceneManager::Register("Program", [] { BuildStatus(90.0f, 70.0f); });
     harness.LoadScene("Program");
@@ -112,7 +110,6 @@ TEST(ShipStats, NewVoyageAfterALostOne) {
 
 TEST(ShipStats, MissingLabelIsReportedAndTheFrameGoesOn) {
     engine::Harness harness;
-    ResetVoyageState();
     ShipStats& stats = BuildStatus(50.0f, 50.0f);
     stats.CurrencyText.push_back(nullptr);
     harness.Step(2);

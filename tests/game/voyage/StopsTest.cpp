@@ -34,7 +34,6 @@ void HaltsOnlyThePlayer() {
     for (const char* tag : {"Player", "Untagged", "Astroid"}) {
         SCOPED_TRACE(tag);
         engine::Harness harness;
-        ResetVoyageState();
         Stop& stop = BuildStop<Stop>("Stop", 3.0f);
         // A body flying through the stop; the ship's motion state is class-wide.
         engine::GameObject& mover = engine::GameObject::Create("Mover");
@@ -60,7 +59,6 @@ TEST(Stops, StoppingStoreHaltsOnlyThePlayer) { HaltsOnlyThePlayer<StoppingStore>
 
 TEST(Stops, StoponplanetPassesOneStopAndAResumedShipDoesNotRetrigger) {
     engine::Harness harness;
-    ResetVoyageState();
     MovingSpeed& ship = BuildShip(10.0f);
     StoppingPoint& first = BuildStop<StoppingPoint>("First", 3.0f);
     StoppingStore& second = BuildStop<StoppingStore>("Second", 8.0f);
@@ -95,7 +93,6 @@ TEST(Stops, StoponplanetPassesOneStopAndAResumedShipDoesNotRetrigger) {
 
 TEST(Stops, PopUpWithoutACanvasIsReported) {
     engine::Harness harness;
-    ResetVoyageState();
     engine::GameObject& stop = engine::GameObject::Create("Bare stop");
     stop.AddComponent<StoppingPoint>().StorePopout = &engine::GameObject::Create("No canvas");
     harness.Step();
@@ -106,7 +103,6 @@ TEST(Stops, PopUpWithoutACanvasIsReported) {
 // the second arrival halts the ship once more and leaves the pop-up shown.
 TEST(Stops, AnArrivalWhileThePopUpIsOpenHaltsAgain) {
     engine::Harness harness;
-    ResetVoyageState();
     MovingSpeed& ship = BuildShip(10.0f);
     StoppingStore& stop = BuildStop<StoppingStore>("Stop", 3.0f);
     ShipStats::Fuel = ShipStats::Food = 100.0f;

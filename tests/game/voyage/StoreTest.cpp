@@ -52,7 +52,6 @@ TEST(Store, PricesAreRoundedDownToTheStepAndLoggedFoodFirst) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fuelDraw);
         engine::Harness harness;
-        ResetVoyageState();
         Store& store = BuildPricedStore(c.fuelDraw, c.foodDraw, 0, 0);
         store.stepSize = c.fuelStep;
         store.stepSize2 = c.foodStep;
@@ -70,7 +69,6 @@ TEST(Store, PricesAreRoundedDownToTheStepAndLoggedFoodFirst) {
 
 TEST(Store, StepSizeOfZeroIsReportedInsteadOfDividing) {
     engine::Harness harness;
-    ResetVoyageState();
     Store& store = BuildPricedStore(37, 12, 0, 0);
     store.stepSize2 = 0;
     harness.Step();
@@ -80,7 +78,6 @@ TEST(Store, StepSizeOfZeroIsReportedInsteadOfDividing) {
 
 TEST(Store, ChosenAmountStaysWithinTheStock) {
     engine::Harness harness;
-    ResetVoyageState();
     Store& store = BuildPricedStore(10, 10, 2, 1);
     harness.Step();
     for (int k = 0; k < 3; ++k) store.AmountFuelChangeUp(), store.AmountFoodChangeUp();
@@ -117,7 +114,6 @@ TEST(Store, PurchaseNeedsTheWholePrice) {
         for (const Case c : {Case{105, true}, Case{104, false}, Case{500, true}}) {
             SCOPED_TRACE(std::string(kind.what) + " with $" + std::to_string(c.money));
             engine::Harness harness;
-            ResetVoyageState();
             Store& store = BuildPricedStore(35, 35, 5, 5);
             harness.Step();
             ShipStats::currency = c.money;
@@ -134,7 +130,6 @@ TEST(Store, PurchaseNeedsTheWholePrice) {
 
 TEST(Store, StatusCutsTheSurplusAndTheStockLabelFollows) {
     engine::Harness harness;
-    ResetVoyageState();
     BuildStatus(80.0f, 50.0f);
     Store& store = BuildPricedStore(35, 5, 5, 5);
     harness.Step();

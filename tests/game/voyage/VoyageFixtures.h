@@ -1,6 +1,6 @@
 #pragma once
-// Small scenes for the voyage behaviours: the status display, a ship that can
-// fly into stops, and a fresh start of the class-wide state.
+// Small scenes for the voyage behaviours: the status display and a ship that
+// can fly into stops. Each test's new harness resets the class-wide state.
 #include <string>
 
 #include "engine/core/Log.h"
@@ -10,24 +10,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "game/crew/ShipmatesStats1.h"
-#include "game/crew/ShipmatesStats2.h"
 #include "game/voyage/MovingSpeed.h"
 #include "game/voyage/ShipStats.h"
 
 namespace starhop::testing {
-
-// Class-wide state outlives a harness; every test starts from the same values.
-inline void ResetVoyageState() {
-    ShipStats::currency = 0;
-    ShipStats::Fuel = 0.0f;
-    ShipStats::Food = 0.0f;
-    MovingSpeed::speed = 0.0f;
-    MovingSpeed::Shipmoving = true;
-    MovingSpeed::Stoponplanet = false;
-    ShipmatesStats1::Dead = false;
-    ShipmatesStats2::Dead = false;
-}
 
 // True when some log line begins with `prefix` (exception texts end in
 // compiler-specific type names).
