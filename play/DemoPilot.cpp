@@ -14,6 +14,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTree.h"
 #include "game/minigames/AstroidGameobject.h"
+#include "game/minigames/CrystalCatch.h"
+#include "game/minigames/DroneFight.h"
+#include "game/minigames/Enemiesv2.h"
+#include "game/minigames/ShipGun.h"
 #include "game/minigames/HuntingMiniGame.h"
 #include "game/minigames/MiniGameAsteroids.h"
 #include "game/starmap/MiniMapPointanClick.h"
@@ -78,8 +82,9 @@ constexpr int kCure = tuning::kCureDollars;
 
 const std::vector<std::string>& DemoPilot::RequiredMilestones() {
     static const std::vector<std::string> required = {
-        "crew picked",           "departed",    "hop 1 charted", "flying", "supplies bought", "encounter read",
-        "asteroid field played", "hunt played", "hop 10 charted", "voyage complete"};
+        "names drawn", "crew picked", "departed", "hop 1 charted", "flying", "supplies bought", "encounter read",
+        "asteroid field played", "hunt played", "crystal caught", "drone beaten", "hop 10 charted",
+        "voyage complete"};
     return required;
 }
 
@@ -152,6 +157,11 @@ void DemoPilot::DecideCrew() {
         Reach("crew picked", TextOf("First shipmate Name") + " and " + TextOf("Second shipmate Name"));
         return TapButton("Depart", 20);
     }
+    // A look at other names first, as a player shopping for a crew would.
+    if (!Reached("names drawn") && CanPress("New Names")) {
+        return TapButtonReaching("New Names", 10, "names drawn",
+                                 "candidate 2 was " + TextOf("Candidate 2 Label"));
+    }
     // The second and the fifth candidate, if they are still free.
     for (int k : {2, 5, 1, 3, 4, 6}) {
         const std::string name = "Candidate " + std::to_string(k);
@@ -207,6 +217,13 @@ void DemoPilot::DecideShip() {
             }
         }
     }
+    if (const DroneFight* fight = Find<DroneFight>("Drone Encounter")) {
+        if (fight->Running) return DecideDrone(*fight);
+        if (fight->Won && !Reached("drone beaten")) {
+            const ShipGun* gun = Find<ShipGun>("Drone Encounter");
+            Reach("drone beaten", std::to_string(gun ? gun->Shots : 0) + " bolts fired");
+        }
+    }
     for (int k = 1; k <= tuning::kHops; ++k) {
         const std::string event = "Event " + std::to_string(k);
         if (CanPress(event + " Accept")) return TapButton(event + " Accept", 10);
@@ -221,6 +238,21 @@ void DemoPilot::DecideShip() {
     }
     if (CanPress("Open Map")) return TapButton("Open Map", 10);
     wait_ = 10;
+}
+
+// Taps the drone as a thumb would, a few times a second (the careless pilot
+// at half the pace), until it is down.
+void DemoPilot::DecideDrone(const DroneFight& fight) {
+    const engine::Camera* camera = Find<engine::Camera>("Ship Camera");
+    const GameObject* drone = GameObject::Find("Pirate Drone");
+    if (!fight.Won && drone && camera) {
+        const Enemiesv2* enemy = drone->GetComponent<Enemiesv2>();
+        if (++droneTaps_ == 3 && enemy)
+            Reach("drone fight", "drone health " + std::to_string(static_cast<int>(enemy->health)));
+        if (const std::optional<Vector2> p = ScreenOf(*camera, drone->transform().position()))
+            return TapPoint(*p, style_ == Style::Careful ? 12 : 26);
+    }
+    wait_ = 5;
 }
 
 void DemoPilot::DecidePopup(const std::string& planet) {
@@ -330,8 +362,16 @@ void DemoPilot::DecideHunt() {
     HuntingMiniGame* game = Find<HuntingMiniGame>("Hunting Ground");
     if (!game) return TapButton("Hunting To Ship");
     if (game->StartGame) {
+        const CrystalCatch* catching = Find<CrystalCatch>("Crystal Drift");
+        if (catching && catching->Caught > 0 && !Reached("crystal caught"))
+            Reach("crystal caught", std::to_string(game->Food) + " crystals gathered");
         if (game->Bullets <= 0) return TapButton("Stop Hunt", 10);
         const engine::Camera* camera = Find<engine::Camera>("Hunting Camera");
+        // A loose crystal is worth two beasts: the pilot goes for one first.
+        if (const GameObject* crystal = GameObject::Find("Drifting Crystal(Clone)")) {
+            const std::optional<Vector2> p = ScreenOf(*camera, crystal->transform().position());
+            if (p && InPlayArea(*p, 60.0f) && !Reached("crystal caught")) return TapPoint(*p, 12);
+        }
         std::optional<Vector2> aim;
         float best = std::numeric_limits<float>::max();
         const Vector2 middle(engine::Screen::width * 0.5f, engine::Screen::height * 0.5f);

@@ -22,6 +22,8 @@ class GameObject;
 
 namespace starhop {
 
+class DroneFight;
+
 class DemoPilot {
 public:
     enum class Style { Careful, Careless };
@@ -65,6 +67,7 @@ private:
     void DecideCrew();
     void DecideProgram();
     void DecideShip();
+    void DecideDrone(const DroneFight& fight);
     void DecidePopup(const std::string& planet);
     void DecideTrade(engine::GameObject& popup);
     void DecideMap();
@@ -101,6 +104,7 @@ private:
     std::vector<int> talked_, traded_, hunted_;
     bool boughtBullets_ = false, startedHunt_ = false, dodgeNoted_ = false;
     int huntShots_ = 0;
+    int droneTaps_ = 0;
     std::string panTarget_;
     float panLastZ_ = 0.0f;
     int panStill_ = 0;

@@ -1,10 +1,13 @@
-// The crew selection: six candidates named from the "Names" resource, two
-// picks, and the departure.
+// The crew selection: six candidates named from the "Names" resource, new
+// names for those not picked on request, two picks, and the departure.
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/files/Resources.h"
 #include "game/crew/CharacterSelection.h"
+#include "game/crew/EmptyLabelFallback.h"
+#include "game/crew/PickPrompt.h"
+#include "game/crew/RedrawNames.h"
 #include "game/crew/SaveCharacterNames.h"
 #include "game/crew/nameGenerator.h"
 #include "game/crew/retrieveNameText.h"
@@ -23,8 +26,8 @@ void BuildCrewSelectionScene() {
     MainMenu& menus = BuildMenuBackdrop("icy");
     GameObject& root = ui::MakeCanvas("Crew Canvas", 0).gameObject();
     MenuTitle(root, "Choose your crew", 46.0f);
-    ui::Label(root, "Crew Help", ui::Top(34, 118, 20), "Pick two shipmates for the voyage, then depart.",
-              ui::kBodySize, TextAnchor::MiddleCenter, ui::kDim);
+    engine::Text& prompt = ui::Label(root, "Crew Help", ui::Top(34, 118, 20), PickPrompt::PromptFor(0, false),
+                                     ui::kBodySize, TextAnchor::MiddleCenter, ui::kDim);
 
     GameObject& selection = GameObject::Create("Crew Selection");
     CharacterSelection& crew = selection.AddComponent<CharacterSelection>();
@@ -39,16 +42,29 @@ void BuildCrewSelectionScene() {
         engine::Log::Write("Crew selection: the text resource \"Names\" (assets/Names.txt) is missing; the "
                            "candidates keep numbered names");
     GameObject& grid = ui::Node(root, "Candidates", ui::Centred({640, 228}, {0.5f, 0.5f}, {0, 50}));
+    RedrawNames& redraw = selection.AddComponent<RedrawNames>();
+    redraw.Quiet = quiet;
     for (int k = 0; k < 6; ++k) {
+        const std::string name = "Candidate " + std::to_string(k + 1);
         GameObject& cell = ui::Node(grid, "Candidate Row " + std::to_string(k), ui::Row(k / 2, 3, 14));
-        engine::Button& button = ui::MakeButton(cell, "Candidate " + std::to_string(k + 1), ui::Column(k % 2, 2, 20),
-                                                "Candidate " + std::to_string(k + 1), 24.0f);
+        engine::Button& button = ui::MakeButton(cell, name, ui::Column(k % 2, 2, 20), name, 24.0f);
         crew.Shipmates.push_back(button);
         clicks.Shipmates.push_back(button);
-        if (!haveNames) continue;
-        nameGenerator& names = button.gameObject().AddComponent<nameGenerator>();
+        redraw.Candidates.push_back(button);
+        // A names file with an empty list leaves the caption blank; the
+        // candidate keeps its number instead.
+        EmptyLabelFallback& fallback = button.gameObject().AddComponent<EmptyLabelFallback>();
+        fallback.Label = ui::CaptionOf(button);
+        fallback.Fallback = name;
+        if (!haveNames) {
+            redraw.Draws.push_back(nullptr);
+            continue;
+        }
+        GameObject& draw = GameObject::Create(name + " Name Draw");
+        nameGenerator& names = draw.AddComponent<nameGenerator>();
         names.theNames = ui::CaptionOf(button);
         quiet.Targets.push_back(names);
+        redraw.Draws.push_back(draw);
     }
 
     GameObject& picks = ui::Panel(root, "Picks", ui::Centred({640, 96}, {0.5f, 0.5f}, {0, -134})).gameObject();
@@ -61,15 +77,24 @@ void BuildCrewSelectionScene() {
     };
     crew.FirstShipmateName = pick(0, "First shipmate");
     crew.SecondShipmateName = pick(1, "Second shipmate");
+    PickPrompt& waiting = selection.AddComponent<PickPrompt>();
+    waiting.Selection = crew;
+    waiting.Prompt = prompt;
+    waiting.SecondName = crew.SecondShipmateName;
+    waiting.PickedColor = ui::kInk;
+    waiting.StaleColor = {0.5f, 0.53f, 0.6f, 1.0f};
     crew.newColor = ui::kAccent;
     crew.newColor2 = ui::kAccent;
     clicks.retrieveTheName = *crew.FirstShipmateName;
 
     GameObject& buttons = ui::Node(root, "Crew Buttons", ui::Bottom(64, 30, 40));
-    ui::Orient(buttons, ui::Centred({640, 64}, {0.5f, 0}, {0, 62}), ui::Bottom(64, 30, 40));
-    engine::Button& back = ui::MakeButton(buttons, "Back", ui::Column(0, 2, 24), "Back", 26.0f);
+    ui::Orient(buttons, ui::Centred({900, 64}, {0.5f, 0}, {0, 62}), ui::Bottom(64, 30, 24));
+    engine::Button& back = ui::MakeButton(buttons, "Back", ui::Column(0, 3, 20), "Back", 26.0f);
     back.AddListener(engine::Action(menus, &MainMenu::GobacktoMenu));
-    crew.Depart = ui::MakeButton(buttons, "Depart", ui::Column(1, 2, 24), "Depart", 26.0f);
+    engine::Button& newNames = ui::MakeButton(buttons, "New Names", ui::Column(1, 3, 20), "New names", 26.0f);
+    newNames.AddListener(engine::Action(redraw, &RedrawNames::Redraw));
+    newNames.interactable = haveNames;
+    crew.Depart = ui::MakeButton(buttons, "Depart", ui::Column(2, 3, 20), "Depart", 26.0f);
     crew.Depart->AddListener(engine::Action(crew, &CharacterSelection::DepartGo));
     GameObject::Create("Back Key").AddComponent<engine::CancelClicks>().Target = back;
 }

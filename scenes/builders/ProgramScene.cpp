@@ -2,6 +2,7 @@
 #include "scenes/views/ProgramViews.h"
 
 #include "engine/loop/SceneManager.h"
+#include "engine/world/ClassStateResets.h"
 #include "game/voyage/MainMenu.h"
 #include "game/voyage/MovingSpeed.h"
 #include "game/voyage/Pause.h"
@@ -9,6 +10,7 @@
 #include "game/voyage/PauseControl.h"
 #include "scenes/builders/SceneBuilders.h"
 #include "scenes/kit/SceneKit.h"
+#include "scenes/kit/SettingsScreen.h"
 #include "engine/behaviours/SwitchWhen.h"
 #include "scenes/kit/Ui.h"
 
@@ -27,11 +29,14 @@ void BuildPause(Wiring& w, MainMenu& menus) {
     engine::Canvas& panelCanvas = ui::MakeCanvas("Pause Screen", 50, false);
     GameObject& root = panelCanvas.gameObject();
     ui::Panel(root, "Pause Shade", ui::Full(), ui::kShade, 0.0f);
-    GameObject& panel = ui::Panel(root, "Pause Panel", ui::Centred({460, 300})).gameObject();
+    GameObject& panel = ui::Panel(root, "Pause Panel", ui::Centred({460, 380})).gameObject();
     ui::Label(panel, "Pause Title", ui::Top(60, 26, 24), "Paused", ui::kTitleSize, TextAnchor::MiddleCenter, ui::kAccent)
         .bold = true;
     engine::Button& resume = ui::MakeButton(panel, "Resume", ui::Top(ui::kButtonHeight, 110, 60), "Resume");
-    engine::Button& menu = ui::MakeButton(panel, "Pause Main Menu", ui::Top(ui::kButtonHeight, 190, 60), "Main menu");
+    engine::Canvas& settings = kit::BuildSettingsScreen();
+    ui::MakeButton(panel, "Pause Settings", ui::Top(ui::kButtonHeight, 190, 60), "Settings")
+        .AddListener(ui::ShowCanvas(settings, true));
+    engine::Button& menu = ui::MakeButton(panel, "Pause Main Menu", ui::Top(ui::kButtonHeight, 270, 60), "Main menu");
     menu.AddListener(engine::Action(menus, &MainMenu::GobacktoMenu));
 
     PauseControl& control = controls.AddComponent<PauseControl>();
@@ -78,6 +83,8 @@ void BuildVoyageControls(Wiring& w) {
     gate.MapButtons = {w.mapButton, w.huntingMapButton};
     gate.Hint = w.hint;
     gate.MapHint = w.mapHint;
+    gate.FoundMark = w.foundMark;
+    w.findButton->AddListener(engine::Action(gate, &HopGate::ReportFoundPlanet));
 
     // The status display belongs to the ship view alone, also while a
     // mini-game has taken the ship's camera.
@@ -86,16 +93,23 @@ void BuildVoyageControls(Wiring& w) {
     status.Condition = [camera = w.shipCamera] { return camera->enabled; };
 
     kit::AddMusic("Music");
+    kit::AddPlayerNotice();
 }
 
 }  // namespace program
 
 void BuildProgramScene() {
+    // A voyage starts clean: nothing the last one left in a class-wide field
+    // (a sickness, a frozen ship) carries over into this one.
+    engine::ClassStateResets::ResetGameState();
     program::Wiring wiring;
     program::BuildShipView(wiring);
     program::BuildAsteroidField(wiring);
     program::BuildHuntingGround(wiring);
+    program::BuildDriftingCrystals(wiring);
     program::BuildStarMap(wiring);
+    program::BuildPlanetDescriptions(wiring);
+    program::BuildDroneEncounter(wiring);
     program::BuildStops(wiring);
     program::BuildVoyageControls(wiring);
 }

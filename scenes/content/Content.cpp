@@ -1,4 +1,4 @@
-// The planets' stores, the asteroid field's verdicts, the shipmates'
+// The planets' stores and the stars over them, the asteroid field's verdicts, the shipmates'
 // conditions and the credits.
 #include "scenes/content/Content.h"
 
@@ -22,6 +22,12 @@ const std::vector<PlanetStop>& PlanetStops() {
         {Encounter::Shotgun, 3, 3, 0, 5, 15, 31, -1},
     };
     return stops;
+}
+
+const engine::Array<std::string>& StarAdjectives() {
+    static const engine::Array<std::string> adjectives = {"dim", "faint", "few", "far apart", "cold", "pale",
+                                                          "restless", "red", "young", "fading"};
+    return adjectives;
 }
 
 std::string DepotName(int hop) {
@@ -52,6 +58,15 @@ const AsteroidOutcomes& AsteroidOutcomeTexts() {
 
 const ConditionTexts& ShipmateConditions() {
     static const ConditionTexts texts = {"In good health", "Hungry but coping", "Sick", "Dead"};
+    return texts;
+}
+
+const LoseTexts& LoseReasons() {
+    static const LoseTexts texts = {
+        "The tanks ran dry: the ship drifts, out of fuel, far from the next planet.",
+        "Both shipmates died: there is no one left aboard to fly.",
+        "The tanks ran dry, and both shipmates died: no one is left to fly an empty ship.",
+    };
     return texts;
 }
 

@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Array.h"
+
 namespace starhop::content {
 
-enum class MiniGame { None, Asteroids, Hunting };
+// Drone: a drone fight in the ship view itself (DroneEncounter.cpp).
+enum class MiniGame { None, Asteroids, Hunting, Drone };
 
 struct StoryEvent {
     std::string title;
@@ -18,6 +21,7 @@ struct StoryEvent {
     MiniGame game = MiniGame::None;
     std::string accept;   // the button that takes the event
     std::string decline;  // empty: the event cannot be declined
+    std::string person;   // the role of the one met, named at random; empty: no one
 };
 
 // The events met in open space, one before each planet, in voyage order.
@@ -51,6 +55,15 @@ struct ConditionTexts {
     std::string healthy, fine, sick, dead;
 };
 const ConditionTexts& ShipmateConditions();
+
+// Why a voyage was lost, as the lose screen says it.
+struct LoseTexts {
+    std::string noFuel, noCrew, both;
+};
+const LoseTexts& LoseReasons();
+
+// What the stars are like over a planet, for the map's planet descriptions.
+const engine::Array<std::string>& StarAdjectives();
 
 // The credits, one paragraph an entry.
 const std::vector<std::string>& Credits();

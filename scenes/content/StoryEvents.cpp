@@ -21,26 +21,26 @@ const std::vector<StoryEvent>& SpaceEvents() {
         {"Derelict freighter",
          "A freighter drifts with its lights off and nobody aboard. You siphon what is left in its tanks and sell "
          "its nav computer to a scrap trader.",
-         -8, 0, -40, MiniGame::None, "Salvage it", ""},
+         -8, 0, -40, MiniGame::None, "Salvage it", "", "Scrap trader"},
         {"Ice shards",
          "A comet broke up here not long ago. Glittering shards cross the lane in sheets, and dodging them costs "
          "a little fuel on top.",
          3, 0, 0, MiniGame::Asteroids, "Into the shards", ""},
-        {"Stowaways",
-         "Something has been living in the pantry. The hatch opens on a family of space mice, very round and very "
-         "pleased with themselves.",
-         0, 10, 0, MiniGame::None, "Shoo them out", ""},
+        {"Pirate drone",
+         "A pirate drone drops out of the dark and opens fire. It will not let you pass: tap it to fire back until "
+         "it breaks apart. Pirate drones haul stolen rations, and whatever it leaves is yours.",
+         0, 0, 0, MiniGame::Drone, "Fight it", "", "Sent by"},
         {"Distress call",
          "A mining skiff with a cracked reactor begs for help. You share fuel and rations; its grateful pilot "
          "pays you in cash.",
-         4, 6, -50, MiniGame::None, "Help them", ""},
+         4, 6, -50, MiniGame::None, "Help them", "", "Pilot"},
         {"Broken moon",
          "What was once a moon is now a slow avalanche. There is no way around it, only through.",
          0, 0, 0, MiniGame::Asteroids, "Into the debris", ""},
         {"Customs patrol",
          "A patrol cutter orders you to heave to. The inspection finds nothing, but the inspection fee is not "
          "optional.",
-         0, 0, 40, MiniGame::None, "Pay the fee", ""},
+         0, 0, 40, MiniGame::None, "Pay the fee", "", "Inspector"},
         {"Comet tail",
          "You fly through a comet's tail and scoop up its ice: fresh water for the galley, at the price of a long "
          "burn to match its speed.",

@@ -18,6 +18,9 @@ namespace starhop::tuning {
 inline constexpr float kStartFuel = 100.0f;  // percent
 inline constexpr float kStartFood = 100.0f;
 inline constexpr int kHops = 10;             // planets to reach
+// The status bar warns below these levels, and warns louder below the second.
+inline constexpr float kLowLevel = 25.0f;
+inline constexpr float kCriticalLevel = 10.0f;
 
 // ---- The ship view -----------------------------------------------------------
 inline constexpr float kCruiseSpeed = 40.0f;   // world units per second
@@ -29,29 +32,56 @@ inline constexpr float kStopWidth = 80.0f;
 // The travelled planet is copied below the course, just beyond its stop.
 inline constexpr engine::Vector3 kPlanetCopyOffset{0.0f, -70.0f, 100.0f};
 
+// ---- The drone fight (in the ship view) -------------------------------------------
+// Five bolts bring the drone down: a thumb taps that in two or three seconds,
+// in which time one shot or two may land (1.1 s of flight, one every 1.6 s),
+// so a fight costs about 2 to 4 fuel and pays 12 food back.
+inline constexpr float kDroneHealth = 5.0f;
+inline constexpr float kDroneSpeed = 14.0f;
+inline constexpr float kDroneHoldDistance = 36.0f;   // it closes in beyond this
+inline constexpr float kDroneRetreatDistance = 22.0f;  // and backs off within this
+// Where it appears, from the ship: it comes in along this line and holds
+// above and right of the course, clear of the fight's panel and the beacon.
+inline constexpr engine::Vector3 kDroneApproach{26.0f, 6.0f, 90.0f};
+inline constexpr float kDroneShotSeconds = 1.6f;
+inline constexpr float kDroneShotSpeed = 32.0f;
+inline constexpr float kDroneFuelPerHit = 2.0f;
+inline constexpr float kDroneSize = 7.0f;            // across; its hit sphere is as wide
+inline constexpr float kBoltSpeed = 160.0f;
+inline constexpr float kRadishFood = 12.0f;
+inline constexpr float kRadishSpeed = 30.0f;
+
 // ---- The star map --------------------------------------------------------------
-// The rows must sit between the cover's steps, so that every travel uncovers
-// exactly the next row (the cover's near edge is its position).
+// Each row sits between two of the cover's steps with room to spare on both
+// sides (the cover's near edge is its position): a travel uncovers exactly
+// the next row, whole, and the row beyond stays wholly hidden. Neighbouring
+// rows lie 300 to 400 apart, the hop's range, so the spacing varies a little.
 inline constexpr float kMapX = -2588.7f;
-inline constexpr float kRowZ0 = -1590.0f;
-inline constexpr float kRowSpacing = 350.0f;
 inline constexpr int kRows = 11;  // the tenth hop's row and one glimpse beyond
-inline constexpr float kColumnSpacing = 190.0f;
+inline constexpr float kRowZ[kRows] = {-1520.0f, -1885.0f, -2280.0f, -2680.0f, -3070.0f, -3390.0f,
+                                       -3700.0f, -4020.0f, -4350.0f, -4740.0f, -5140.0f};
+inline constexpr float kRowZ0 = kRowZ[0];
+inline constexpr float kColumnSpacing = 250.0f;
 // One row ahead only: at least 300, at most 400 along -z.
 inline constexpr float kShortestHop = 300.0f;
 inline constexpr float kFarthestReach = -400.0f;
-inline constexpr float kMapPlanetScale = 34.0f;      // world units of radius
-inline constexpr float kMapPlanetPickRadius = 2.2f;  // collider, in planet radii
-inline constexpr float kHopMarkRadius = 50.0f;       // the glow under a reachable planet
+inline constexpr float kMapPlanetScale = 42.0f;      // world units of radius
+inline constexpr float kMapPlanetPickRadius = 1.8f;  // collider, in planet radii
+inline constexpr float kHopMarkRadius = 62.0f;       // the glow under a reachable planet
 inline constexpr int kSpareMapPlanets = 2;           // pool planets left off the map
 inline constexpr int kPlanetResolution = 24;
 inline constexpr int kMinSpin = 6, kMaxSpin = 30;    // degrees per second
 // The map camera: high above the plane, panning 1700 units toward the end.
 inline constexpr float kMapCameraHeight = 600.0f;
-inline constexpr float kMapCameraStartZ = -2265.0f;
-inline constexpr float kMapHalfLength = 900.0f;  // along z, always in view
-inline constexpr float kMapHalfWidth = 330.0f;   // across the columns, with room for the bars
-// Opened for a hop, the map shows the next row this far right of the middle.
+inline constexpr float kMapCameraStartZ = -2240.0f;
+// Half the map kept in view along the voyage and across the columns. Held
+// upright the voyage runs up the screen, and the bars above and below take
+// some of its height: a little more of the voyage's length is kept in view
+// so that home shows at the start of the pan and the last row at its end.
+inline constexpr float kMapHalfLength = 940.0f;
+inline constexpr float kMapHalfWidth = 360.0f;
+inline constexpr float kMapPortraitHalfLength = 1060.0f;
+// Opened for a hop, the map shows the next row this far ahead of the middle.
 inline constexpr float kMapLeadZ = 0.3f * kMapHalfLength;
 inline constexpr float kDragSpeed = 16.0f;
 inline constexpr float kCoverY = 86.0f;
@@ -74,6 +104,7 @@ inline constexpr int kAsteroidSpeed = 85;
 inline constexpr int kAsteroidPool = 8;
 inline constexpr float kAsteroidRadius = 9.0f;
 inline constexpr float kFieldShipRadius = 7.0f;
+inline constexpr float kFingerLift = 24.0f;  // the ship above a finger pressed on it
 
 // ---- The hunting ground --------------------------------------------------------------
 inline constexpr engine::Vector3 kHuntingGroundCentre{6000.0f, 0.0f, 0.0f};
@@ -81,7 +112,14 @@ inline constexpr float kGroundHalfWidth = 110.0f;
 inline constexpr float kGroundHalfHeight = 70.0f;
 inline constexpr float kAnimalSeconds = 1.3f;  // between two spawns
 inline constexpr float kAnimalSpeed = 16.0f;
+inline constexpr float kBeastPickRadius = 13.0f;  // world units around a beast that a shot hits
 inline constexpr int kCrystalFactor = 1;
 inline constexpr float kHitEffectSeconds = 0.6f;
+// Loose crystals: one every 2.5 s of a hunt, crossing the plain in about 6 s,
+// gone after 7 s; a catch is worth two crystals, more than its bullet.
+inline constexpr float kCrystalSeconds = 2.5f;
+inline constexpr float kCrystalDriftSpeed = 36.0f;
+inline constexpr float kCrystalLifetime = 7.0f;
+inline constexpr int kCrystalsPerCatch = 2;
 
 }  // namespace starhop::tuning

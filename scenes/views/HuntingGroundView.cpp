@@ -8,7 +8,7 @@
 #include "game/minigames/HuntingMiniGame.h"
 #include "game/minigames/hitParticlesDestroy.h"
 #include "scenes/kit/Meshes.h"
-#include "engine/behaviours/OrthographicFit.h"
+#include "engine/behaviours/OrientedCamera.h"
 #include "scenes/views/ProgramViews.h"
 #include "scenes/kit/SceneKit.h"
 #include "engine/behaviours/SwitchWhen.h"
@@ -43,11 +43,13 @@ GameObject& Beast(GameObject& templates, int index, Color hide) {
     beast.tag = "Animal";
     auto& collider = beast.AddComponent<engine::SphereCollider>();
     collider.isTrigger = true;
-    collider.radius = 9.0f;
+    // A thumb's target: the body is about 60 pixels long on a phone held
+    // either way, and a press a little off it still counts.
+    collider.radius = kBeastPickRadius;
     beast.AddComponent<AnimalAI>().speed = kAnimalSpeed;
-    kit::MeshObject("Body", meshes::Cube(), "Standard", hide, {0, 3, 0}, {14, 6, 8}, &beast);
-    kit::MeshObject("Head", meshes::Cube(), "Standard", hide, {9, 4, 0}, {5, 5, 5}, &beast);
-    kit::MeshObject("Crystal", meshes::Octahedron(), "Unlit", {0.45f, 0.95f, 1.0f, 1.0f}, {-1, 9, 0}, {3, 5, 3},
+    kit::MeshObject("Body", meshes::Cube(), "Standard", hide, {0, 4, 0}, {18, 8, 11}, &beast);
+    kit::MeshObject("Head", meshes::Cube(), "Standard", hide, {12, 5, 0}, {7, 7, 7}, &beast);
+    kit::MeshObject("Crystal", meshes::Octahedron(), "Unlit", {0.45f, 0.95f, 1.0f, 1.0f}, {-1, 12, 0}, {4, 6, 4},
                     &beast);
     return beast;
 }
@@ -58,10 +60,13 @@ void BuildHuntingGround(Wiring& w) {
     engine::Camera& camera = kit::MakeCamera("Hunting Camera", kCentre + Vector3(0, 300, 0), kit::LookingDown(), false);
     camera.orthographic = true;
     camera.backgroundColor = {0.05f, 0.07f, 0.05f, 1.0f};
-    engine::OrthographicFit& fit = camera.gameObject().AddComponent<engine::OrthographicFit>();
-    // The plain between its hedges fills the room between the bars.
-    fit.HalfWidth = kGroundHalfWidth + 10.0f;
-    fit.HalfHeight = kGroundHalfHeight + 55.0f;
+    // The plain between its hedges fills the room between the bars; held
+    // upright, the camera turns so that the plain's length runs up the
+    // screen and the beasts are large enough for a thumb.
+    engine::OrientedCamera& turn = camera.gameObject().AddComponent<engine::OrientedCamera>();
+    turn.Landscape = {kit::LookingDown(), kGroundHalfWidth + 10.0f, kGroundHalfHeight + 55.0f};
+    turn.Portrait = {kit::LookingDownAlongMinusZ(), kGroundHalfHeight + 12.0f, kGroundHalfWidth + 70.0f};
+    turn.Apply();
     w.huntingCamera = camera;
 
     kit::MeshObject("Plain", meshes::Cube(), "Standard", {0.28f, 0.42f, 0.3f, 1.0f}, kCentre + Vector3(0, -3, 0),
@@ -78,6 +83,7 @@ void BuildHuntingGround(Wiring& w) {
     GameObject& hunt = GameObject::Create("Hunting Ground");
     hunt.transform().localPosition = kCentre;
     HuntingMiniGame& game = hunt.AddComponent<HuntingMiniGame>();
+    w.hunting = game;
     game.MiniGamecamera = camera;
     game.AnimalSpawnHappen = kAnimalSeconds;
     game.FoodMultiplayer = kCrystalFactor;
@@ -103,6 +109,11 @@ void BuildHuntingGround(Wiring& w) {
                                     {0, 20, 0}, kit::FlatOnGround(), Vector3(14.0f), 5, &templates);
     burst.AddComponent<hitParticlesDestroy>().destroyHitParticlesAfterTime = kHitEffectSeconds;
     game.hitParticlesGameObject = burst;
+    // A miss shows as a grey puff where the shot struck the plain.
+    GameObject& puff = kit::Sprite("Miss Puff", engine::SpriteRenderer::Shape::Circle, {0.8f, 0.8f, 0.75f, 0.7f},
+                                   {0, 6, 0}, kit::FlatOnGround(), Vector3(10.0f), 5, &templates);
+    puff.AddComponent<hitParticlesDestroy>().destroyHitParticlesAfterTime = kHitEffectSeconds;
+    game.MissMark = puff;
 
     Edge("Edge West", {-kGroundHalfWidth - 25, 0, 0}, {20, 60, 400});
     Edge("Edge East", {kGroundHalfWidth + 25, 0, 0}, {20, 60, 400});
@@ -115,12 +126,17 @@ void BuildHuntingGround(Wiring& w) {
     showHud.Target = hud;
     showHud.Condition = [camera = engine::Ref<engine::Camera>(camera)] { return camera->enabled; };
     GameObject& top = ui::Panel(hud.gameObject(), "Hunting Bar", ui::Top(64), ui::kBar, 0.0f).gameObject();
-    engine::Text& bullets = ui::Label(top, "Hunting Bullets", ui::Between({0, 0}, {0.5f, 1}, {20, 0}, {0, 0}), "",
+    engine::Text& bullets = ui::Label(top, "Hunting Bullets", ui::Between({0, 0}, {0.35f, 1}, {20, 0}, {0, 0}), "",
                                       ui::kHeadingSize, TextAnchor::MiddleLeft, ui::kAccent);
     bullets.bold = true;
-    engine::Text& crystals = ui::Label(top, "Hunting Crystals", ui::Between({0.5f, 0}, {1, 1}, {0, 0}, {20, 0}), "",
+    engine::Text& crystals = ui::Label(top, "Hunting Crystals", ui::Between({0.65f, 0}, {1, 1}, {0, 0}, {20, 0}), "",
                                        ui::kHeadingSize, TextAnchor::MiddleRight, {0.55f, 0.95f, 1.0f, 1.0f});
     crystals.bold = true;
+    // The money the bullets are bought with, in sight while hunting too.
+    engine::Text& money = ui::Label(top, "Hunting Money", ui::Between({0.35f, 0}, {0.65f, 1}), "", ui::kHeadingSize,
+                                    TextAnchor::MiddleCenter, ui::kInk);
+    money.bold = true;
+    w.stats->CurrencyText.push_back(money);
     game.BulletsDisplay = bullets;
     game.AmountFoodGathered = crystals;
 
@@ -149,7 +165,7 @@ void BuildHuntingGround(Wiring& w) {
         return camera->enabled && hunting->StartGame;
     };
     ui::Label(help.gameObject(), "Hunting Help Line", ui::Top(30, 70, 16),
-              "Tap a beast to shoot it. Each shot costs a bullet; Stop ends the hunt.", ui::kSmallSize,
+              "Tap a beast to shoot it. Each shot on the plain costs a bullet; Stop ends the hunt.", ui::kSmallSize,
               TextAnchor::MiddleCenter, ui::kDim);
     // Leaving ends the hunt: a hunt left running would spend a bullet on
     // every press in the other views.

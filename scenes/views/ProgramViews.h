@@ -15,6 +15,8 @@
 #include "engine/ui/Text.h"
 #include "game/crew/ShipmatesStats1.h"
 #include "game/crew/ShipmatesStats2.h"
+#include "game/minigames/DroneFight.h"
+#include "game/minigames/HuntingMiniGame.h"
 #include "game/minigames/MiniGameAsteroids.h"
 #include "game/starmap/MiniMapPointanClick.h"
 #include "game/voyage/EventPop.h"
@@ -49,8 +51,12 @@ struct Wiring {
     engine::Ref<engine::Canvas> asteroidStart;
     engine::Ref<engine::Button> asteroidContinue;
 
+    // The drone fight in the ship view (DroneEncounter.cpp).
+    engine::Ref<DroneFight> droneFight;
+
     // The hunting ground (HuntingGroundView.cpp).
     engine::Ref<engine::Camera> huntingCamera;
+    engine::Ref<HuntingMiniGame> hunting;
     engine::Ref<engine::Button> huntingShipButton;
     engine::Ref<engine::Button> huntingMapButton;
 
@@ -58,6 +64,8 @@ struct Wiring {
     engine::Ref<MiniMapPointanClick> map;
     engine::Ref<engine::Button> travelButton;
     engine::Ref<engine::Text> mapHint;
+    engine::Ref<engine::Button> findButton;
+    engine::Ref<engine::GameObject> foundMark;
 
     // The stops along the course (Stops.cpp).
     engine::Array<engine::Ref<engine::Canvas>> popups;
@@ -72,7 +80,10 @@ struct Wiring {
 void BuildShipView(Wiring& wiring);
 void BuildAsteroidField(Wiring& wiring);
 void BuildHuntingGround(Wiring& wiring);
+void BuildDriftingCrystals(Wiring& wiring);
 void BuildStarMap(Wiring& wiring);
+void BuildPlanetDescriptions(Wiring& wiring);
+void BuildDroneEncounter(Wiring& wiring);
 void BuildStops(Wiring& wiring);
 // What ties the views together: the exits of the mini-games, the hop gate,
 // the pause and the music.

@@ -4,6 +4,12 @@
 #include <string>
 
 #include "engine/physics/Collider.h"
+#include "engine/files/Resources.h"
+#include "game/crew/DialogLine.h"
+#include "game/crew/EmptyLabelFallback.h"
+#include "game/crew/randomName.h"
+#include "game/crew/randomWord.h"
+#include "game/encounters/EncounterWords.h"
 #include "game/encounters/store3.h"
 #include "game/encounters/store4.h"
 #include "game/encounters/store5.h"
@@ -59,7 +65,8 @@ GameObject& PopupPanel(engine::Canvas& canvas, const std::string& name) {
 
 std::string Signed(int amount, const std::string& unit, bool dollars) {
     const std::string number = std::to_string(amount < 0 ? -amount : amount);
-    return (amount > 0 ? "-" : "+") + (dollars ? "$" + number : number + " " + unit);
+    // Fuel and food are read in percent on the status bar; so are their costs.
+    return (amount > 0 ? "-" : "+") + (dollars ? "$" + number : number + "% " + unit);
 }
 
 // What an event takes (or gives), as the player reads it before accepting.
@@ -72,7 +79,27 @@ std::string CostLine(const StoryEvent& event) {
     add(event.lostFuel, "fuel", false);
     add(event.lostFood, "food", false);
     add(event.lostMoney, "", true);
+    if (event.game == MiniGame::Drone)
+        line += (line.empty() ? "" : "   ") + std::string("Each shot it lands: ") +
+                Signed(static_cast<int>(kDroneFuelPerHit), "fuel", false) + "   Beaten: " +
+                Signed(-static_cast<int>(kRadishFood), "food", false);
     return line;
+}
+
+// "<role> <a random name>" under an event's title, for the one the event meets.
+void PersonLine(GameObject& page, const std::string& name, const std::string& role) {
+    GameObject& line = ui::Node(page, name + " Person", ui::Top(30, 68, 28));
+    ui::Label(line, name + " Person Role", ui::Between({0, 0}, {0.5f, 1}, {0, 0}, {6, 0}), role, ui::kBodySize,
+              TextAnchor::MiddleRight, ui::kDim);
+    engine::Text& who = ui::Label(line, name + " Person Name", ui::Between({0.5f, 0}, {1, 1}, {6, 0}, {0, 0}), "",
+                                  ui::kBodySize, TextAnchor::MiddleLeft, ui::kAccent);
+    randomName& naming = who.gameObject().AddComponent<randomName>();
+    naming.randomNameText = who;
+    naming.firstName = encounter_words::FirstNames();
+    naming.secondName = encounter_words::SecondNames();
+    EmptyLabelFallback& fallback = who.gameObject().AddComponent<EmptyLabelFallback>();
+    fallback.Label = who;
+    fallback.Fallback = "someone who gives no name";
 }
 
 EventPop& MakeEvent(Wiring& w, GameObject& owner, const StoryEvent& event, engine::Text& story) {
@@ -100,7 +127,10 @@ engine::Button& EventPage(Wiring& w, GameObject& owner, GameObject& page, const 
     ui::Label(page, name + " Title", ui::Top(50, 16, 24), event.title, ui::kHeadingSize, TextAnchor::MiddleCenter,
               ui::kAccent)
         .bold = true;
-    engine::Text& story = ui::Label(page, name + " Story", ui::Between({0, 0}, {1, 1}, {28, 128}, {28, 74}), "",
+    const bool person = !event.person.empty();
+    if (person) PersonLine(page, name, event.person);
+    engine::Text& story = ui::Label(page, name + " Story",
+                                    ui::Between({0, 0}, {1, 1}, {28, 128}, {28, person ? 108.0f : 74.0f}), "",
                                     ui::kBodySize, TextAnchor::UpperLeft);
     ui::Label(page, name + " Costs", ui::Bottom(30, 86, 24), CostLine(event), ui::kBodySize, TextAnchor::MiddleCenter,
               ui::kDanger);
@@ -109,6 +139,7 @@ engine::Button& EventPage(Wiring& w, GameObject& owner, GameObject& page, const 
     const int count = event.decline.empty() ? 1 : 2;
     engine::Button& accept = ui::MakeButton(buttons, name + " Accept", ui::Column(0, count, 16), event.accept);
     accept.AddListener(engine::Action(pop, &EventPop::EventHappens));
+    if (event.game == MiniGame::Drone) accept.AddListener(engine::Action(*w.droneFight, &DroneFight::Begin));
     decline = count == 2 ? &ui::MakeButton(buttons, name + " Decline", ui::Column(1, 2, 16), event.decline) : nullptr;
     return accept;
 }
@@ -229,7 +260,7 @@ void Turn(engine::Button& button, GameObject& from, GameObject& to) {
     button.AddListener(ui::ShowObject(to, true));
 }
 
-void BuildPlanetStore(Wiring& w, int hop, engine::SwitchOffAfterStart& hold) {
+void BuildPlanetStore(Wiring& w, int hop, engine::SwitchOffAfterStart& hold, randomWord& greetings) {
     const content::PlanetStop& plan = content::PlanetStops().at(static_cast<std::size_t>(hop - 1));
     const std::string name = "Planet " + std::to_string(hop);
     GameObject& volume = StopVolume(name + " Stop", kStopsPerHop * hop);
@@ -254,8 +285,14 @@ void BuildPlanetStore(Wiring& w, int hop, engine::SwitchOffAfterStart& hold) {
     talkPage.SetActive(false);
     tradePage.SetActive(false);
 
-    // The greeting: what the store looks like, and the ways in.
-    GameObject& about = ui::Node(greeting, name + " About", ui::Between({0, 0}, {1, 1}, {28, 150}, {28, 0}));
+    // The greeting: dock control's hail, what the store looks like, and the ways in.
+    engine::Text& hail = ui::Label(greeting, name + " Hail", ui::Top(54, 0, 28), "", ui::kSmallSize,
+                                   TextAnchor::UpperLeft, ui::kDim);
+    DialogLine& hailing = hail.gameObject().AddComponent<DialogLine>();
+    hailing.Lines = greetings;
+    hailing.Label = hail;
+    hailing.Fallback = "Dock control waves you in.";
+    GameObject& about = ui::Node(greeting, name + " About", ui::Between({0, 0}, {1, 1}, {28, 150}, {28, 60}));
     const bool pirates = plan.encounter == Encounter::Pirates;
     // The pirates' warning is overheard below the description.
     labels.description = &ui::Label(about, name + " Description", pirates ? ui::Top(84) : ui::Full(),
@@ -350,10 +387,13 @@ void BuildArrival(Wiring& w) {
 
 void BuildStops(Wiring& wiring) {
     engine::SwitchOffAfterStart& hold = GameObject::Create("Encounter Screens").AddComponent<engine::SwitchOffAfterStart>();
+    // Dock control's hails, one line of assets/Greetings.txt for each planet.
+    randomWord& greetings = GameObject::Create("Greetings").AddComponent<randomWord>();
+    greetings.textFile = engine::Resources::LoadText("Greetings");
     for (int hop = 1; hop <= kHops; ++hop) {
         BuildSpaceEvent(wiring, hop);
         if (hop < kHops)
-            BuildPlanetStore(wiring, hop, hold);
+            BuildPlanetStore(wiring, hop, hold, greetings);
         else
             BuildArrival(wiring);
     }
