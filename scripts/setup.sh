@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package Starhop needs to build, test and play.
+# Installs every Debian package Starhop needs to build, test and play;
+# with --web, those of the browser build as well.
 # Runs apt-get update once, then one apt-get install; quick when all is present.
 set -euo pipefail
 
@@ -12,6 +13,17 @@ packages=(
   libbullet-dev libnoise-dev
   xvfb xauth
 )
+
+# The browser build, its test and scripts/play.sh --web, with --web:
+# emscripten, Debian's Chromium for the headless test, node and npm for
+# playwright-core and the page's local server. Node and npm are asked for only
+# where their commands are missing: a machine may have them from elsewhere
+# (NodeSource's nodejs carries its own npm), and Debian's npm would fight them.
+if [ "${1:-}" = "--web" ]; then
+  packages+=(emscripten chromium)
+  command -v node >/dev/null || packages+=(nodejs)
+  command -v npm >/dev/null || packages+=(npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

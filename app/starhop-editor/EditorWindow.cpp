@@ -10,6 +10,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/core/Log.h"
+#include "engine/files/Resources.h"
 #include "engine/platform/Screen.h"
 
 namespace starhop {
@@ -26,7 +27,7 @@ bool EnvironmentSet(const char* name) {
 // DejaVu Sans, where the engine's own text finds it.
 std::string FontPath() {
     const char* folder = std::getenv("STARHOP_FONT_DIR");
-    return std::string(folder && *folder ? folder : "/usr/share/fonts/truetype/dejavu") + "/DejaVuSans.ttf";
+    return (folder && *folder ? std::string(folder) : engine::Resources::AssetFolder() + "/fonts") + "/DejaVuSans.ttf";
 }
 
 }  // namespace

@@ -80,8 +80,18 @@ std::optional<float> ParseDecimal(const std::string& token) {
 // The shortest decimal that reads back to the same float.
 void AppendFloat(std::string& out, float value) {
     char buffer[32];
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     out.append(buffer, result.ptr);
+#else
+    // libc++ 13 (the browser toolchain's) has no floating-point to_chars:
+    // the fewest significant digits that read back to the same float.
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+        if (std::strtof(buffer, nullptr) == value) break;
+    }
+    out.append(buffer);
+#endif
 }
 
 int RunNoise(const std::vector<std::string>& args) {

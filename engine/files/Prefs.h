@@ -1,8 +1,11 @@
 #pragma once
 // Persistent string preferences, saved as a small JSON file in the user's
 // data folder. Every write replaces the file atomically (a temporary file,
-// then a rename), so a crash never leaves half a file behind. A file that
-// cannot be read or parsed reads as an empty store, with one log line.
+// flushed, renamed, then the folder flushed), so a kill or a power cut never
+// leaves half a file behind. A file that cannot be read or parsed reads as an
+// empty store, with one log line; a corrupt one is kept aside beside it, as
+// prefs.json.corrupt-N, for a bug report.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,6 +25,9 @@ public:
     // $XDG_DATA_HOME/starhop, or ~/.local/share/starhop.
     static std::string DefaultFolder();
     static std::string FilePath();
+    // Told after every write that reached the folder: where a host whose
+    // files live in memory until flushed (a browser's IndexedDB) flushes them.
+    static void SetOnSaved(std::function<void()> onSaved) { onSaved_ = std::move(onSaved); }
 
 private:
     static void EnsureLoaded();
@@ -29,6 +35,7 @@ private:
 
     inline static std::string folder_;
     inline static std::optional<std::map<std::string, std::string>> values_;
+    inline static std::function<void()> onSaved_;
 };
 
 }  // namespace engine

@@ -9,16 +9,28 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// <prefix>/share/starhop/assets for a program in <prefix>/bin: an install,
+// and the build folder, which keeps a copy there. Empty when the program's
+// own path cannot be known.
+std::string AssetsBesideProgram() {
+    std::error_code ec;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    if (ec || program.empty()) return "";
+    const fs::path folder = program.parent_path().parent_path() / "share" / "starhop" / "assets";
+    return fs::is_directory(folder, ec) ? folder.string() : "";
+}
+
+}  // namespace
+
 std::string Resources::AssetFolder() {
     if (!folder_.empty()) return folder_;
     std::error_code ec;
     if (const char* env = std::getenv("STARHOP_ASSETS"); env && *env) return folder_ = env;
     if (fs::is_directory("assets", ec)) return folder_ = fs::absolute("assets", ec).string();
-#ifdef STARHOP_ASSET_DIR
-    return folder_ = STARHOP_ASSET_DIR;
-#else
+    if (std::string beside = AssetsBesideProgram(); !beside.empty()) return folder_ = beside;
     return folder_ = "assets";
-#endif
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& name) {

@@ -1,8 +1,10 @@
 #pragma once
 // Text resources by name, read from the assets folder: "Names" is
 // assets/Names.txt. The folder is where STARHOP_ASSETS points, else assets/
-// in the working directory, else the source tree's assets/ that the build
-// was configured from.
+// in the working directory, else share/starhop/assets beside the program's
+// bin/ folder (an install, or the build folder's copy). No path of the
+// machine that built the program is read: a browser has its assets at
+// /assets, the working directory's.
 #include <optional>
 #include <string>
 

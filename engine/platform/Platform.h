@@ -4,6 +4,7 @@
 //   sdl/       a desktop window with OpenGL, its mouse, touch and keys, its sound
 //   headless/  no window: frames of a fixed length, silent sound (tests,
 //              scripts, benchmarks)
+//   web/       a browser page: a WebGL2 canvas, touch, WebAudio, IndexedDB
 // The frame loop (engine/loop/FrameLoop.h) is the only caller.
 #include <functional>
 #include <string>

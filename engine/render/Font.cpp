@@ -1,6 +1,7 @@
 #include "engine/render/Font.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,7 @@
 #pragma GCC diagnostic pop
 
 #include "engine/core/Log.h"
+#include "engine/files/Resources.h"
 
 namespace engine {
 
@@ -46,9 +48,11 @@ const std::unordered_map<char32_t, int>& GlyphIndex() {
     return index;
 }
 
+// The fonts ship with the game's assets, so that every host (a browser
+// included) finds the same faces.
 std::string FontFolder() {
     const char* folder = std::getenv("STARHOP_FONT_DIR");
-    return folder && *folder ? folder : "/usr/share/fonts/truetype/dejavu";
+    return folder && *folder ? std::string(folder) : Resources::AssetFolder() + "/fonts";
 }
 
 bool ReadFile(const std::string& path, std::vector<unsigned char>& data) {
@@ -56,6 +60,23 @@ bool ReadFile(const std::string& path, std::vector<unsigned char>& data) {
     if (!in) return false;
     data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return !data.empty();
+}
+
+// stb_truetype trusts the file: in a truncated or damaged font it reads
+// tables past the end. Every table the directory names must lie inside it.
+bool TablesInsideFile(const std::vector<unsigned char>& data, int fontOffset) {
+    if (fontOffset < 0) return false;
+    const std::size_t base = static_cast<std::size_t>(fontOffset);
+    auto u16 = [&](std::size_t at) { return static_cast<std::uint32_t>(data[at] << 8 | data[at + 1]); };
+    auto u32 = [&](std::size_t at) { return u16(at) << 16 | u16(at + 2); };
+    if (data.size() < base + 12) return false;
+    const std::size_t tables = u16(base + 4);
+    if (data.size() < base + 12 + 16 * tables) return false;
+    for (std::size_t k = 0; k < tables; ++k) {
+        const std::size_t record = base + 12 + 16 * k;
+        if (std::uint64_t{u32(record + 8)} + u32(record + 12) > data.size()) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -73,12 +94,13 @@ std::unique_ptr<Font> Font::Load() {
     for (const char* file : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}) {
         const std::string path = folder + "/" + file;
         auto face = std::make_unique<Face>();
-        const bool read = ReadFile(path, face->data) &&
+        const bool read = ReadFile(path, face->data) && face->data.size() >= 12 &&
+                          TablesInsideFile(face->data, stbtt_GetFontOffsetForIndex(face->data.data(), 0)) &&
                           stbtt_InitFont(&face->info, face->data.data(), stbtt_GetFontOffsetForIndex(face->data.data(), 0));
         if (read) {
             font->faces_.push_back(std::move(face));
         } else if (font->faces_.empty()) {
-            Log::Write("Font: cannot read " + path + " (install fonts-dejavu-core); text will not be drawn");
+            Log::Write("Font: cannot read " + path + "; text will not be drawn");
             return nullptr;
         }
     }

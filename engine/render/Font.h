@@ -1,7 +1,7 @@
 #pragma once
 // Text faces from TrueType files (DejaVu Sans, regular and bold), rasterised
 // into one texture atlas per face and pixel size when first asked for. The
-// faces are read from /usr/share/fonts/truetype/dejavu, or from the folder in
+// faces are read from the assets' fonts/ folder, or from the folder in
 // STARHOP_FONT_DIR when that is set.
 #include <map>
 #include <memory>

@@ -10,7 +10,6 @@
 #include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Starfield.h"
-#include "engine/world/World.h"
 
 namespace engine {
 
@@ -107,10 +106,10 @@ bool Visible(const Vector4 (&planes)[6], const Vector3& centre, float radius) {
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
-    const int version = epoxy_gl_version();
-    if (epoxy_is_desktop_gl() ? version < 33 : version < 30) {
+    const int version = GlVersion();
+    if (GlIsDesktop() ? version < 33 : version < 30) {
         error = std::string("the renderer needs OpenGL 3.3 or OpenGL ES 3.0; this context offers ") +
-                (epoxy_is_desktop_gl() ? "OpenGL " : "OpenGL ES ") + std::to_string(version / 10) + "." +
+                (GlIsDesktop() ? "OpenGL " : "OpenGL ES ") + std::to_string(version / 10) + "." +
                 std::to_string(version % 10);
         return nullptr;
     }
@@ -154,25 +153,24 @@ Renderer::~Renderer() {
 void Renderer::Gather() {
     meshDraws_.clear();
     spriteDraws_.clear();
-    const World& world = World::Current();
-    for (MeshRenderer* renderer : world.ActiveComponents<MeshRenderer>()) {
-        if (!renderer->enabled || !renderer->sharedMaterial) continue;
-        const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
-        if (!filter) continue;
+    WorldList<MeshRenderer>::ForEachTakingPart([this](const MeshRenderer& renderer) {
+        if (!renderer.sharedMaterial) return;
+        const MeshFilter* filter = WorldList<MeshFilter>::FirstOn(renderer.gameObject());
+        if (!filter) return;
         const MeshCache::GpuMesh* gpu = meshes_.Get(filter->mesh);
-        if (!gpu) continue;
-        const Material& material = *renderer->sharedMaterial;
-        const Matrix4 model = renderer->transform().localToWorldMatrix();
+        if (!gpu) return;
+        const Material& material = *renderer.sharedMaterial;
+        const Matrix4 model = renderer.transform().localToWorldMatrix();
         const bool lit = !material.shader() || material.shader()->name() != "Unlit";
         meshDraws_.push_back({gpu, model, material.color, lit, Vector3(model * Vector4(gpu->boundsCentre, 1.0f)),
                               gpu->boundsRadius * LargestScale(model)});
-    }
-    for (SpriteRenderer* sprite : world.ActiveComponents<SpriteRenderer>()) {
-        if (!sprite->enabled || sprite->color.a <= 0.0f) continue;
-        const Matrix4 model = sprite->transform().localToWorldMatrix();
-        spriteDraws_.push_back({model, sprite->color, sprite->shape, sprite->sortingOrder, Vector3(model[3]),
+    });
+    WorldList<SpriteRenderer>::ForEachTakingPart([this](const SpriteRenderer& sprite) {
+        if (sprite.color.a <= 0.0f) return;
+        const Matrix4 model = sprite.transform().localToWorldMatrix();
+        spriteDraws_.push_back({model, sprite.color, sprite.shape, sprite.sortingOrder, Vector3(model[3]),
                                 0.71f * LargestScale(model)});
-    }
+    });
 }
 
 void Renderer::Render(int width, int height) {
@@ -204,7 +202,7 @@ void Renderer::RenderCamera(const Camera& camera, int x, int y, int width, int h
     } else {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
-    const Starfield* stars = camera.GetComponent<Starfield>();
+    const Starfield* stars = WorldList<Starfield>::FirstOn(camera.gameObject());
     if (stars && stars->enabled) starfield_->Render(*stars, camera, static_cast<float>(height));
 
     const Matrix4 viewProjection = camera.projectionMatrix() * camera.viewMatrix();

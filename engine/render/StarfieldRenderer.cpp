@@ -99,7 +99,8 @@ void StarfieldRenderer::Render(const Starfield& stars, const Camera& camera, flo
     const Matrix4 projection = camera.projectionMatrix();
     const Vector3 shift = stars.travelled() / stars.extent;
 
-    if (epoxy_is_desktop_gl()) glEnable(GL_PROGRAM_POINT_SIZE);
+    // ES sizes points from the shader always and has no switch for it.
+    if (GlIsDesktop()) glEnable(GL_PROGRAM_POINT_SIZE);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);

@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/time/Time.h"
+#include "game/planets/PlanetBuilds.h"
 
 namespace starhop {
 
@@ -65,8 +67,16 @@ void Planet::GenerateMesh() {
     std::vector<TerrainFace*> active;
     for (int i = 0; i < 6; ++i)
         if (meshFilters[i]->gameObject().activeSelf()) active.push_back(&terrainFaces.at(i));
+    if (PlanetBuilds::spreadOverFrames) {
+        PlanetBuilds::Queue(this, active);
+        return;
+    }
     TerrainFace::ConstructMeshes(active);
 }
+
+Planet::~Planet() { PlanetBuilds::Cancel(this); }
+
+void Planet::Update() { PlanetBuilds::RunFrameShare(engine::Time::frameCount); }
 
 void Planet::GenerateColours() {
     if (!colourSettings) throw engine::MissingReferenceError("Planet '" + gameObject().name + "': no colour settings");

@@ -29,9 +29,12 @@ public:
     bool shapeSettingsFoldout = false;
     bool colourSettingsFoldout = false;
 
+    ~Planet() override;
     void GeneratePlanet();
     void OnShapeSettingsUpdated();
     void OnColourSettingsUpdated();
+    // Builds queued faces where planets are built a share a frame (PlanetBuilds).
+    void Update() override;
 
 private:
     void Initialize();

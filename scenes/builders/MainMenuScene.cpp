@@ -1,6 +1,8 @@
 // "Main Menu": the title, and the way into a voyage, to the credits or out.
+#include "engine/platform/Application.h"
 #include "scenes/builders/MenuBackdrop.h"
 #include "scenes/builders/SceneBuilders.h"
+#include "scenes/kit/SettingsScreen.h"
 #include "scenes/kit/Ui.h"
 
 namespace starhop {
@@ -19,8 +21,13 @@ void BuildMainMenuScene() {
         .AddListener(engine::Action(menus, &MainMenu::PlayGame));
     ui::MakeButton(root, "Credits", ui::Centred(size, {0.5f, 0.5f}, {0, -54}), "Credits", 28.0f)
         .AddListener(engine::Action(menus, &MainMenu::Credits));
-    ui::MakeButton(root, "Quit", ui::Centred(size, {0.5f, 0.5f}, {0, -138}), "Quit", 28.0f)
-        .AddListener(engine::Action(menus, &MainMenu::Quit));
+    engine::Canvas& settings = kit::BuildSettingsScreen();
+    ui::MakeButton(root, "Settings", ui::Centred(size, {0.5f, 0.5f}, {0, -138}), "Settings", 28.0f)
+        .AddListener(ui::ShowCanvas(settings, true));
+    // Where the host owns the program's life (a browser tab), Quit would mean nothing.
+    if (engine::Application::canQuit)
+        ui::MakeButton(root, "Quit", ui::Centred(size, {0.5f, 0.5f}, {0, -222}), "Quit", 28.0f)
+            .AddListener(engine::Action(menus, &MainMenu::Quit));
 }
 
 }  // namespace starhop

@@ -1,6 +1,7 @@
 // The star map: rows of planets along -z, seen from above with the voyage
-// running left to right; a black cover over the rows not yet reached, rails
-// that mark each stretch travelled, the ship marker and the selection arrow.
+// running left to right on a wide screen and up a tall one; a black cover
+// over the rows not yet reached, rails that mark each stretch travelled, the
+// route flown, the ship marker and the selection.
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -14,11 +15,14 @@
 #include "game/starmap/PlanetSpawn.h"
 #include "game/starmap/RotatePlanet.h"
 #include "game/starmap/RotatePlanet2.h"
+#include "game/planets/PlanetBuildProgress.h"
 #include "engine/behaviours/FaceMaterialMirror.h"
 #include "engine/behaviours/KeepScreenSize.h"
 #include "scenes/kit/Meshes.h"
 #include "game/starmap/NextRowMarks.h"
-#include "engine/behaviours/OrthographicFit.h"
+#include "game/starmap/RouteTrail.h"
+#include "game/starmap/UnchartedSlots.h"
+#include "engine/behaviours/OrientedCamera.h"
 #include "scenes/views/ProgramViews.h"
 #include "scenes/kit/SceneKit.h"
 #include "engine/behaviours/SwitchWhen.h"
@@ -44,7 +48,7 @@ const std::array<std::vector<int>, kRows> kRowColumns = {{
     {-1, 0, 1}, {-1, 1}, {-1, 0, 1}, {0, 1}, {-1, 0}, {-1, 0, 1}, {-1, 1}, {0, 1}, {-1, 0, 1}, {-1, 0}, {-1, 1},
 }};
 
-float RowZ(int row) { return kRowZ0 - kRowSpacing * static_cast<float>(row); }
+float RowZ(int row) { return kRowZ[static_cast<std::size_t>(std::clamp(row, 0, kRows - 1))]; }
 
 Vector3 SlotPosition(int row, int column) { return {kMapX + kColumnSpacing * column, 0.0f, RowZ(row)}; }
 
@@ -93,9 +97,11 @@ void BuildStarMap(Wiring& w) {
     camera.orthographic = true;
     camera.farClipPlane = 1000.0f;
     camera.backgroundColor = {0.02f, 0.03f, 0.09f, 1.0f};
-    engine::OrthographicFit& fit = camera.gameObject().AddComponent<engine::OrthographicFit>();
-    fit.HalfWidth = kMapHalfLength;
-    fit.HalfHeight = kMapHalfWidth;
+    // Held upright, the camera turns so that the voyage runs up the screen.
+    engine::OrientedCamera& turn = camera.gameObject().AddComponent<engine::OrientedCamera>();
+    turn.Landscape = {kit::LookingDownAlongMinusZ(), kMapHalfLength, kMapHalfWidth};
+    turn.Portrait = {kit::LookingDownVoyageUp(), kMapHalfWidth, kMapPortraitHalfLength};
+    turn.Apply();
     engine::Starfield& stars = camera.gameObject().AddComponent<engine::Starfield>();
     stars.speed = 0.0f;
     stars.extent = 4000.0f;
@@ -122,7 +128,7 @@ void BuildStarMap(Wiring& w) {
     spawn.GreyPlanet = grey;
 
     // Home, where the marker waits before the first hop.
-    const float homeZ = kRowZ0 + 120.0f;
+    const float homeZ = kRowZ0 + 105.0f;
     kit::Sprite("Map Home", SpriteRenderer::Shape::Circle, {0.3f, 0.85f, 0.75f, 1.0f}, {kMapX, 1.0f, homeZ},
                 kit::FlatOnGround(), Vector3(34.0f), 1);
     GameObject& marker = GameObject::Create("Map Ship");
@@ -138,11 +144,15 @@ void BuildStarMap(Wiring& w) {
     };
     keepSize(marker);
 
+    // The selection: a bright disc under the chosen planet, wider than its
+    // glow, and an arrow just behind it pointing the way the voyage runs, in
+    // the gap between rows whichever way the map is turned.
     GameObject& arrow = GameObject::Create("Selection Arrow");
     arrow.transform().localPosition = {kMapX, -2000.0f, homeZ};
-    kit::Sprite("Selection Arrow Sprite", SpriteRenderer::Shape::Triangle, ui::kAccent, {56, 40, 0},
-                engine::EulerDegrees(90, -90, 0), Vector3(30.0f), 5, &arrow);
-    keepSize(arrow);
+    kit::Sprite("Selection Disc", SpriteRenderer::Shape::Circle, ui::kAccent, {0, -12, 0}, kit::FlatOnGround(),
+                Vector3(2.0f * kHopMarkRadius + 24.0f), 2, &arrow);
+    kit::Sprite("Selection Arrow Sprite", SpriteRenderer::Shape::Triangle, ui::kAccent, {0, 40, kHopMarkRadius + 46},
+                engine::EulerDegrees(90, 0, 0), Vector3(46.0f), 5, &arrow);
 
     // A glow under every planet the next hop may reach; a little of it may
     // lie under the cover's edge, never a planet beyond it.
@@ -181,6 +191,28 @@ void BuildStarMap(Wiring& w) {
     map.FowardRangeShip = {0, 0, kFarthestReach};
     map.Spawnpoints = w.copySlots;
 
+    // Over the cover, a faint ring where each uncharted planet lies.
+    UnchartedSlots& uncharted = GameObject::Create("Uncharted Slots").AddComponent<UnchartedSlots>();
+    uncharted.Map = map;
+    for (int row = 1; row < kRows; ++row)
+        for (int column : kRowColumns[static_cast<std::size_t>(row)]) {
+            const std::string place = std::to_string(row) + "." + std::to_string(column + 2);
+            GameObject& ring = kit::Sprite("Uncharted " + place, SpriteRenderer::Shape::Circle, {0.1f, 0.12f, 0.22f, 1.0f},
+                                           SlotPosition(row, column) + Vector3(0, kCoverY + 2.0f, 0),
+                                           kit::FlatOnGround(), Vector3(1.6f * kHopMarkRadius), 11);
+            uncharted.Rings.push_back(ring.RequireComponent<SpriteRenderer>());
+            uncharted.Rows.push_back(row);
+        }
+
+    // The route flown, one leg a travel, under the planets.
+    RouteTrail& route = GameObject::Create("Route Trail").AddComponent<RouteTrail>();
+    route.Map = map;
+    route.Width = 10.0f;
+    for (int leg = 0; leg < kHops; ++leg)
+        route.Segments.push_back(kit::Sprite("Route Leg " + std::to_string(leg + 1), SpriteRenderer::Shape::Square,
+                                             {0.45f, 0.95f, 0.85f, 0.9f}, {kMapX, 2.0f, homeZ}, kit::FlatOnGround(),
+                                             Vector3(1.0f), 3));
+
     // Rails along both flanks, one pair a stretch travelled; the finish line
     // before the last planet's row, and the start line that always shows.
     const float railX = kColumnSpacing + 95.0f;
@@ -209,13 +241,24 @@ void BuildStarMap(Wiring& w) {
         .bold = true;
     w.mapHint = ui::Label(top, "Map Hint", ui::Between({0, 0}, {1, 1}, {20, 6}, {20, 46}), "", ui::kSmallSize,
                           TextAnchor::MiddleLeft, ui::kInk);
+    // Where planets are built a share a frame (a browser), how far they have got.
+    engine::Text& charting = ui::Label(hud.gameObject(), "Map Charting", ui::Centred({640, 48}), "", ui::kSmallSize,
+                                       TextAnchor::MiddleCenter, ui::kInk);
+    charting.gameObject().AddComponent<PlanetBuildProgress>().Label = charting;
     GameObject& bottom = ui::Panel(hud.gameObject(), "Map Controls Bar", ui::Bottom(82), ui::kBar, 0.0f).gameObject();
     GameObject& row = ui::Node(bottom, "Map Controls", ui::Full(12));
-    engine::Button& travel = ui::MakeButton(row, "Travel", ui::Column(0, 2, 12), "Travel");
+    engine::Button& travel = ui::MakeButton(row, "Travel", ui::Column(0, 3, 12), "Travel");
     travel.AddListener(engine::Action(map, &MiniMapPointanClick::TravelDestination));
     map.TravelButton = travel;
     w.travelButton = travel;
-    engine::Button& toShip = ui::MakeButton(row, "To The Ship", ui::Column(1, 2, 12), "To the ship");
+    // The map's finder: it looks up the first planet and greys it when it lies
+    // beside the ship in its row; the hop gate says what it found.
+    w.findButton = ui::MakeButton(row, "Find Planet", ui::Column(1, 3, 12), "Find planet 1");
+    w.findButton->AddListener(engine::Action(map, &MiniMapPointanClick::FindSecondPlanet));
+    w.foundMark = kit::Sprite("Found Mark", SpriteRenderer::Shape::Circle, {0.55f, 0.9f, 1.0f, 0.8f},
+                              {kMapX, -14.0f, homeZ}, kit::FlatOnGround(), Vector3(2.0f * kHopMarkRadius + 36.0f), 2);
+    w.foundMark->SetActive(false);
+    engine::Button& toShip = ui::MakeButton(row, "To The Ship", ui::Column(2, 3, 12), "To the ship");
 
     MapPopUp& views = GameObject::Create(kViews).AddComponent<MapPopUp>();
     views.ShipCamera = w.shipCamera;
