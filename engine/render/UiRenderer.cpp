@@ -60,7 +60,7 @@ Color Tint(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.
 // A label on a button that cannot be pressed is dimmed with it.
 bool OnDisabledButton(const GameObject& object) {
     const Transform* parent = object.transform().parent();
-    const Button* button = parent ? parent->gameObject().GetComponent<Button>() : nullptr;
+    const Button* button = parent ? WorldList<Button>::FirstOn(parent->gameObject()) : nullptr;
     return button && button->enabled && !button->interactable;
 }
 
@@ -187,7 +187,7 @@ void UiRenderer::Render(int width, int height) {
         if (element.text) {
             Color color = element.text->color;
             if (OnDisabledButton(*element.object)) color.a *= 0.5f;
-            DrawText(element.text->text, r, element.text->alignment, element.text->fontSize * element.scale,
+            DrawText(element.text->text, r, element.text->alignment, element.text->fontSize * Text::sizeScale * element.scale,
                      element.text->bold, color);
         }
     }

@@ -16,12 +16,17 @@ class EventSystem {
 public:
     static void Dispatch();
     static void Reset();
+    // Whether the latest press came down on the UI (a button or a panel)
+    // rather than on the world behind it: a press on a screen's own controls
+    // is not also a press on the scene.
+    static bool PressLandedOnUi() { return pressOnUi_; }
 
 private:
     // Brings the hold of a pressed HoldButton up to date for a pointer at `pointer`.
     static void UpdateHold(Vector2 pointer);
 
     inline static Ref<Button> pressed_;
+    inline static bool pressOnUi_ = false;
     inline static std::string heldVirtualButton_;
 };
 

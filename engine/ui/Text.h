@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/world/Component.h"
 #include "engine/core/Math.h"
+#include "engine/world/WorldList.h"
 
 namespace engine {
 
@@ -13,11 +13,13 @@ enum class TextAnchor {
 };
 
 // A text label. Long lines wrap inside the element's rectangle.
-class Text : public Component {
+class Text : public WorldListed<Text> {
 public:
     std::string text;
     Color color = Color::white();
-    float fontSize = 28.0f;  // reference pixels
+    float fontSize = 28.0f;  // reference pixels, before the text size below
+    // The player's text size: every label is drawn at fontSize times this.
+    inline static float sizeScale = 1.0f;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool bold = false;
 };

@@ -4,12 +4,16 @@
 #include <string>
 
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/core/Random.h"
 #include "engine/world/StateRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/world/World.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Plane.h"
+#include "game/voyage/PlayerNotice.h"
 #include "game/voyage/ShipStats.h"
+#include "game/voyage/SoundCues.h"
 
 namespace starhop {
 
@@ -31,6 +35,7 @@ STARHOP_FIELD(HuntingMiniGame, MaxBullets);
 STARHOP_FIELD(HuntingMiniGame, hitParticlesGameObject);
 STARHOP_FIELD(HuntingMiniGame, destroyHitParticlesAfterTime);
 STARHOP_FIELD(HuntingMiniGame, rayLength);
+STARHOP_FIELD(HuntingMiniGame, Misses);
 
 namespace {
 
@@ -66,21 +71,34 @@ void HuntingMiniGame::FixedUpdate() {
     if (!StartGame) return;
     TimesAnimalsTOSpawn += engine::Time::fixedDeltaTime;
     AnimalSpawn();
-    if (engine::Input::GetMouseButtonDown(0)) FireShot();
+    // A press on the view's own controls (Stop, the bars) is not a shot.
+    if (engine::Input::GetMouseButtonDown(0) && !engine::EventSystem::PressLandedOnUi()) FireShot();
 }
 
 void HuntingMiniGame::FireShot() {
     Bullets -= 1;
     if (Bullets >= 1) StartCoroutine(Shoot());
+    SoundCues::Play("shot");
+    const engine::Ray ray = MiniGamecamera->ScreenPointToRay(engine::Input::mousePosition());
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(MiniGamecamera->ScreenPointToRay(engine::Input::mousePosition()), hit)) return;
+    if (!engine::Physics::Raycast(ray, hit)) return ShowMiss(ray);
     StartCoroutine(Shoot());
     engine::GameObject& struck = hit.gameObject();
-    if (!struck.CompareTag("Animal")) return;
+    if (!struck.CompareTag("Animal")) return ShowMiss(ray);
     Food = ClampToInt((static_cast<long long>(Food) + 1) * FoodMultiplayer);
     engine::Destroy(struck);
     engine::GameObject& effect = engine::Instantiate(*hitParticlesGameObject, hit.point, engine::kIdentityRotation);
     engine::Destroy(effect, destroyHitParticlesAfterTime);
+}
+
+void HuntingMiniGame::ShowMiss(const engine::Ray& ray) {
+    Misses += 1;
+    float enter = 0.0f;
+    const engine::Plane ground(engine::Vector3(0.0f, 1.0f, 0.0f), transform().position());
+    if (!MissMark || !ground.Raycast(ray, enter)) return;
+    engine::GameObject& mark = engine::Instantiate(*MissMark, ray.GetPoint(enter), engine::kIdentityRotation);
+    mark.SetActive(true);
+    engine::Destroy(mark, destroyHitParticlesAfterTime);
 }
 
 engine::Routine HuntingMiniGame::Shoot() {
@@ -125,7 +143,13 @@ void HuntingMiniGame::AmountBulletChangeDown() {
 void HuntingMiniGame::BuyBullets() {
     const int price = BulletAmount * BulletCost;
     NewBulletAmount = price;
-    if (ShipStats::currency < price) return;
+    if (ShipStats::currency < price) {
+        PlayerNotice::Say("Not enough money: " + std::to_string(BulletAmount) + " bullets cost $" +
+                          std::to_string(price) + ", and the ship has $" + std::to_string(ShipStats::currency) + ".");
+        return;
+    }
+    if (BulletAmount == 0) PlayerNotice::Say("Nothing bought: choose how many bullets with + first.");
+    if (BulletAmount > 0) SoundCues::Play("purchase");
     ShipStats::currency -= price;
     Bullets += BulletAmount;
     MaxBullets -= BulletAmount;

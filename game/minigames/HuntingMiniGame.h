@@ -44,6 +44,10 @@ public:
     engine::Ref<engine::GameObject> hitParticlesGameObject;
     float destroyHitParticlesAfterTime = 0.0f;
     float rayLength = 0.0f;  // length of the shot's debug line; no effect on play
+    // Shown where a shot struck no beast, for as long as the hit effect stays;
+    // a miss the player cannot see reads as a bullet lost to a bug.
+    engine::Ref<engine::GameObject> MissMark;
+    int Misses = 0;  // shots that struck no beast
     engine::Ref<engine::Animator> animator;
 
     void Start() override;
@@ -65,6 +69,7 @@ private:
     void DrawStoreValues();
     void StartText();
     void FireShot();
+    void ShowMiss(const engine::Ray& ray);
     engine::Routine Shoot();
 };
 

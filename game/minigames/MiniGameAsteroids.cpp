@@ -1,5 +1,7 @@
 #include "game/minigames/MiniGameAsteroids.h"
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -29,6 +31,8 @@ STARHOP_FIELD(MiniGameAsteroids, FourHits);
 STARHOP_FIELD(MiniGameAsteroids, SevenHits);
 STARHOP_FIELD(MiniGameAsteroids, NineHits);
 STARHOP_FIELD(MiniGameAsteroids, TenHits);
+STARHOP_FIELD(MiniGameAsteroids, LiftAboveFinger);
+STARHOP_FIELD(MiniGameAsteroids, FingerReach);
 
 void MiniGameAsteroids::Awake() {
     ShipTouched = false;
@@ -91,24 +95,55 @@ void MiniGameAsteroids::AstoridSpawn() {
     astroid.speed = static_cast<float>(AstroidSpeed);
 }
 
+namespace {
+
+// Where the pointer went down this frame: a press and its first move may
+// arrive in one frame, and the grab must start from the press.
+engine::Vector3 PressPosition() {
+    for (const engine::Input::PointerEvent& event : engine::Input::FrameEvents())
+        if (event.action == engine::Input::PointerAction::Down) return engine::Vector3(event.position, 0.0f);
+    return engine::Input::mousePosition();
+}
+
+bool OnPlayPlane(const engine::Camera& camera, const engine::Vector3& pointer, engine::Vector3& point) {
+    const engine::Ray ray = camera.ScreenPointToRay(pointer);
+    const engine::Plane playPlane(engine::Vector3(0.0f, 1.0f, 0.0f), engine::Vector3(0.0f));
+    float enter = 0.0f;
+    if (!playPlane.Raycast(ray, enter)) return false;
+    point = ray.GetPoint(enter);
+    return true;
+}
+
+}  // namespace
+
 void MiniGameAsteroids::DragShip() {
-    const engine::Vector3 pointer = engine::Input::mousePosition();
     if (engine::Input::GetMouseButtonDown(0)) {
+        const engine::Vector3 pressedAt = PressPosition();
         engine::RaycastHit hit;
-        if (engine::Physics::Raycast(MiniGamecamera->ScreenPointToRay(pointer), hit) &&
-            hit.gameObject().CompareTag("MiniGameShip")) {
+        if (engine::Physics::Raycast(MiniGamecamera->ScreenPointToRay(pressedAt), hit) &&
+            hit.gameObject().CompareTag("MiniGameShip"))
             engine::Log::Write("hitship");
+        engine::Vector3 finger;
+        if (OnPlayPlane(*MiniGamecamera, pressedAt, finger)) {
             ShipTouched = true;
+            const engine::Vector3 ship = transform().position();
+            grab_ = engine::Vector3(ship.x - finger.x, 0.0f, ship.z - finger.z);
+            if (glm::length(grab_) < FingerReach) grab_ = LiftAboveFinger;
         }
     } else if (engine::Input::GetMouseButtonUp(0)) {
         ShipTouched = false;
     }
-    if (engine::Input::GetMouseButton(0)) {
-        const engine::Ray ray = MiniGamecamera->ScreenPointToRay(pointer);
-        const engine::Plane playPlane(engine::Vector3(0.0f, 1.0f, 0.0f), engine::Vector3(0.0f));
-        float enter = 0.0f;
-        if (playPlane.Raycast(ray, enter) && ShipTouched) transform().SetPosition(ray.GetPoint(enter));
-    }
+    engine::Vector3 finger;
+    if (engine::Input::GetMouseButton(0) && ShipTouched &&
+        OnPlayPlane(*MiniGamecamera, engine::Input::mousePosition(), finger))
+        transform().SetPosition(KeptInField(finger + grab_));
+}
+
+engine::Vector3 MiniGameAsteroids::KeptInField(engine::Vector3 at) const {
+    at.y = 0.0f;
+    if (FieldMax.x > FieldMin.x) at.x = std::clamp(at.x, FieldMin.x, FieldMax.x);
+    if (FieldMax.z > FieldMin.z) at.z = std::clamp(at.z, FieldMin.z, FieldMax.z);
+    return at;
 }
 
 void MiniGameAsteroids::OnTriggerEnter(engine::Collider& other) {

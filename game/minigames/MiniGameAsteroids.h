@@ -1,7 +1,11 @@
 #pragma once
 // The asteroid field, on the player's mini-game ship: the 18.5-second game
 // clock, one asteroid launched per cycle from the pool, the hit count and its
-// labels, dragging the ship under the pointer, and the outcome's penalty.
+// labels, dragging the ship, and the outcome's penalty.
+//
+// The drag is relative, for a thumb: a press anywhere on the field takes
+// hold of the ship, which then moves as the finger moves, kept inside the
+// field; a press that would cover the ship lifts it just above the finger.
 #include <string>
 
 #include "engine/core/Array.h"
@@ -55,6 +59,14 @@ public:
     std::string NineHits;
     std::string TenHits;
 
+    // The drag: where the ship appears when a press would cover it (an
+    // offset from the finger on the play plane), how near counts as covering,
+    // and the area the ship's centre is kept in (none while min equals max).
+    engine::Vector3 LiftAboveFinger{0.0f};
+    float FingerReach = 0.0f;
+    engine::Vector3 FieldMin{0.0f};
+    engine::Vector3 FieldMax{0.0f};
+
     // Length of a game in seconds.
     static constexpr float kGameSeconds = 18.5f;
 
@@ -73,6 +85,9 @@ private:
     void LaunchCycle();
     void AstoridSpawn();
     void DragShip();
+    engine::Vector3 KeptInField(engine::Vector3 at) const;
+
+    engine::Vector3 grab_{0.0f};  // from the finger to the ship, on the play plane
 };
 
 }  // namespace starhop

@@ -1,7 +1,8 @@
 #pragma once
-// Pans the map camera along the voyage axis by horizontal drags, while the
-// map is the open view, within limits taken from the camera's start position.
-// Sits on the map camera's own object.
+// Pans the map camera along the voyage axis by drags along the way the
+// voyage runs on screen (across a wide screen, up a tall one, where the
+// camera is turned), while the map is the open view, within limits taken from
+// the camera's start position. Sits on the map camera's own object.
 #include "engine/world/Behaviour.h"
 #include "engine/graphics/Camera.h"
 #include "engine/core/Math.h"
@@ -11,7 +12,7 @@ namespace starhop {
 
 class DragCamera : public engine::Behaviour {
 public:
-    float dragSpeed = 2.0f;  // world units per frame for a drag of one viewport width
+    float dragSpeed = 2.0f;  // world units per frame for a drag of the whole viewport along the voyage
 
 private:
     engine::Vector3 dragOrigin{0.0f};  // pointer pixels where the drag began

@@ -7,7 +7,10 @@
 // the ship is under way, nor Travel while the map takes no presses; when the
 // map opens, Travel waits for a press to be judged, since opening the map
 // switches it on whatever was chosen last (perhaps a refused planet). A hint
-// line on the ship view and one on the map say which step comes next.
+// line on the ship view and one on the map say which step comes next, and
+// why a choice on the map was refused.
+#include <string>
+
 #include "engine/core/Array.h"
 #include "engine/world/Behaviour.h"
 #include "engine/world/GameObject.h"
@@ -33,14 +36,23 @@ public:
     engine::Array<engine::Ref<engine::Button>> MapButtons;
     engine::Ref<engine::Text> Hint;     // on the status display
     engine::Ref<engine::Text> MapHint;  // on the star map
+    // Points out the planet the map's finder found.
+    engine::Ref<engine::GameObject> FoundMark;
+    float FoundSeconds = 4.0f;  // how long the finder's report stays
 
     void LateUpdate() override;
+
+    // After MiniMapPointanClick::FindSecondPlanet: shows which planet it
+    // found and whether it is now grey.
+    void ReportFoundPlanet();
 
     // The ship is at the planet of the last hop (or home, before the first).
     bool Arrived() const;
 
 private:
     bool mapTookPresses_ = false;  // as of the last frame
+    std::string foundReport_;
+    float foundLeft_ = 0.0f;
 };
 
 }  // namespace starhop

@@ -4,6 +4,7 @@
 // next map slot and makes it the current one. Every frame the ship marker,
 // the black cover and the line sprites follow the number of travels.
 #include <memory>
+#include <string>
 
 #include "engine/core/Array.h"
 #include "engine/world/Behaviour.h"
@@ -69,6 +70,12 @@ public:
     engine::Vector3 FowardRangeShip{0.0f};  // z: the farthest reach (negative)
     std::shared_ptr<engine::Material> GreyPlanet;
 
+    // What the player is told: the refusal the last judged choice met (the
+    // line the log was given), or empty when it may be travelled to; and what
+    // the last judged press struck, a planet, the cover or nothing.
+    std::string Verdict;
+    engine::Ref<engine::GameObject> LastPressed;
+
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -76,6 +83,8 @@ public:
     void TravelDestination();
     void FindSecondPlanet();
     void CheckSecondPlanet();
+    // The planet FindSecondPlanet found, for the map to point it out.
+    const engine::Ref<engine::GameObject>& FoundPlanet() const { return SecondPlanet; }
 
 private:
     void ArrowMovement();

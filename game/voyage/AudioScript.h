@@ -1,5 +1,6 @@
 #pragma once
-// Starts the background music when its object starts.
+// Starts the background music when its object starts, and keeps it at the
+// player's music volume.
 #include <memory>
 
 #include "engine/world/Behaviour.h"
@@ -13,8 +14,10 @@ class AudioScript : public engine::Behaviour {
 public:
     std::shared_ptr<const engine::AudioClip> MusicClip;
     engine::Ref<engine::AudioSource> MusicSource;
+    float Volume = 1.0f;  // at full music volume
 
     void Start() override;
+    void Update() override;
 };
 
 }  // namespace starhop

@@ -7,7 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/world/StateRegistry.h"
+#include "game/voyage/PlayerNotice.h"
 #include "game/voyage/ShipStats.h"
+#include "game/voyage/SoundCues.h"
 
 namespace starhop {
 
@@ -37,13 +39,19 @@ int RoundedPrice(int draw, int step, const char* stepName) {
 // One kind of purchase: refused, silently, only when the money is short.
 // The total is worked out in 64 bits so that a large order cannot wrap
 // around into an affordable price.
-void Buy(int& amount, int cost, int& lastTotal, int& stock, float& level) {
+void Buy(int& amount, int cost, int& lastTotal, int& stock, float& level, const std::string& what) {
     const std::int64_t total = static_cast<std::int64_t>(amount) * cost;
     lastTotal = static_cast<int>(total);
-    if (ShipStats::currency < total) return;
+    if (ShipStats::currency < total) {
+        PlayerNotice::Say("Not enough money: " + std::to_string(amount) + " " + what + " cost $" +
+                          std::to_string(total) + ", and the ship has $" + std::to_string(ShipStats::currency) + ".");
+        return;
+    }
+    if (amount == 0) PlayerNotice::Say("Nothing bought: choose how much " + what + " with + first.");
     ShipStats::currency = static_cast<int>(ShipStats::currency - total);
     level += 10.0f * static_cast<float>(amount);
     stock -= amount;
+    if (amount > 0) SoundCues::Play("purchase");
     amount = 0;
 }
 
@@ -102,8 +110,8 @@ void Store::AmountFoodChangeDown() {
     if (AmountFood >= 1) --AmountFood;
 }
 
-void Store::BuyFuel() { Buy(AmountFuel, FuelCost, newFuelAmount, MaxFuel, ShipStats::Fuel); }
+void Store::BuyFuel() { Buy(AmountFuel, FuelCost, newFuelAmount, MaxFuel, ShipStats::Fuel, "fuel"); }
 
-void Store::BuyFood() { Buy(AmountFood, FoodCost, newFoodAmount, MaxFood, ShipStats::Food); }
+void Store::BuyFood() { Buy(AmountFood, FoodCost, newFoodAmount, MaxFood, ShipStats::Food, "food"); }
 
 }  // namespace starhop

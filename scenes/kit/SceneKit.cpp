@@ -10,9 +10,14 @@
 #include "engine/files/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "game/voyage/AudioScript.h"
+#include "game/voyage/PlayerNotice.h"
+#include "game/voyage/SettingsApplier.h"
+#include "game/voyage/SoundCues.h"
 #include "game/planets/Planet.h"
 #include "game/planets/PlanetSettingsFile.h"
 #include "scenes/music/MusicComposer.h"
+#include "scenes/music/SoundEffects.h"
+#include "scenes/kit/Ui.h"
 
 namespace starhop::kit {
 
@@ -57,6 +62,8 @@ engine::Camera& MakeCamera(const std::string& name, Vector3 position, engine::Qu
 engine::Quaternion LookingDown() { return engine::EulerDegrees(90.0f, 0.0f, 0.0f); }
 
 engine::Quaternion LookingDownAlongMinusZ() { return engine::EulerDegrees(90.0f, 90.0f, 0.0f); }
+
+engine::Quaternion LookingDownVoyageUp() { return engine::EulerDegrees(90.0f, 180.0f, 0.0f); }
 
 engine::Quaternion FlatOnGround() { return engine::EulerDegrees(90.0f, 0.0f, 0.0f); }
 
@@ -132,10 +139,37 @@ void AddMusic(const std::string& name) {
     GameObject& object = GameObject::Create(name);
     engine::AudioSource& source = object.AddComponent<engine::AudioSource>();
     source.loop = true;
-    source.volume = 0.6f;
     AudioScript& script = object.AddComponent<AudioScript>();
     script.MusicClip = Music();
     script.MusicSource = source;
+    script.Volume = 0.6f;
+
+    // The player's text size, in every scene that has music (every scene).
+    object.AddComponent<SettingsApplier>();
+
+    // The sound effects, on four voices of their own, under the music.
+    GameObject& effects = GameObject::Create(name + " Effects");
+    SoundCues& cues = effects.AddComponent<SoundCues>();
+    static const auto clips = ComposeSoundEffects();
+    cues.Clips = clips;
+    cues.Gain = 0.7f;
+    for (int k = 0; k < 4; ++k) {
+        GameObject& voice = GameObject::Create(name + " Effect Voice " + std::to_string(k + 1));
+        voice.transform().SetParent(&effects.transform(), false);
+        cues.Voices.push_back(voice.AddComponent<engine::AudioSource>());
+    }
+}
+
+void AddPlayerNotice() {
+    engine::Canvas& canvas = ui::MakeCanvas("Notice", 65, false);
+    GameObject& back = ui::Panel(canvas.gameObject(), "Notice Backing", ui::Top(64, 104, 40), ui::kPanel, 12.0f)
+                           .gameObject();
+    ui::Orient(back, ui::Top(64, 104, 40), ui::Top(76, 186, 14));
+    engine::Text& line = ui::Label(back, "Notice Line", ui::Full(8), "", ui::kSmallSize, engine::TextAnchor::MiddleCenter,
+                                   ui::kAccent);
+    PlayerNotice& notice = canvas.gameObject().AddComponent<PlayerNotice>();
+    notice.Shown = canvas;
+    notice.Line = line;
 }
 
 }  // namespace starhop::kit

@@ -32,6 +32,9 @@ engine::Quaternion LookingDown();
 // Looking straight down with +x up the screen and -z to its right: the star
 // map, whose voyage runs from left to right.
 engine::Quaternion LookingDownAlongMinusZ();
+// Looking straight down with -z up the screen and -x to its right: the star
+// map held upright, its voyage running up the screen.
+engine::Quaternion LookingDownVoyageUp();
 // A sprite lying flat in the ground plane, facing up.
 engine::Quaternion FlatOnGround();
 
@@ -54,6 +57,9 @@ engine::GameObject& GrowPlanet(const std::string& name, const PlanetLook& look, 
 
 // The voyage's music, composed once a run, and a music player on a new object.
 std::shared_ptr<const engine::AudioClip> Music();
+// Also the sound effects and the player's text size, which every scene needs.
 void AddMusic(const std::string& name);
+// The line that tells the player what a refused action meant, below the top bars.
+void AddPlayerNotice();
 
 }  // namespace starhop::kit

@@ -1,6 +1,7 @@
 #include "scenes/kit/Ui.h"
 
 #include "engine/behaviours/OrientationLayout.h"
+#include "game/voyage/SoundCues.h"
 
 namespace starhop::ui {
 
@@ -78,6 +79,7 @@ engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, 
     engine::Button& button = object.AddComponent<engine::Button>();
     object.AddComponent<engine::Image>().cornerRadius = 12.0f;
     Label(object, name + " Label", Full(4.0f), caption, size).bold = true;
+    button.AddListener([] { SoundCues::Play("button"); });
     return button;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/physics/Collider.h"
 #include "game/minigames/AstroidGameobject.h"
+#include "game/minigames/HitShake.h"
 #include "scenes/content/Content.h"
 #include "scenes/kit/Meshes.h"
 #include "engine/behaviours/OrthographicFit.h"
@@ -40,8 +41,8 @@ void Boundary(const std::string& name, Vector3 offset, Vector3 size) {
 engine::Button& FieldPanel(engine::Canvas& canvas, const std::string& name, const std::string& title,
                            engine::Text*& text, const std::string& body, const std::string& button) {
     GameObject& root = canvas.gameObject();
-    GameObject& panel = ui::Panel(root, name + " Panel", ui::Centred({600, 300})).gameObject();
-    ui::Orient(panel, ui::Centred({600, 300}), ui::Between({0, 0.5f}, {1, 0.5f}, {20, -170}, {20, -170}));
+    GameObject& panel = ui::Panel(root, name + " Panel", ui::Centred({620, 340})).gameObject();
+    ui::Orient(panel, ui::Centred({620, 340}), ui::Between({0, 0.5f}, {1, 0.5f}, {20, -190}, {20, -190}));
     ui::Label(panel, name + " Title", ui::Top(52, 22, 24), title, ui::kHeadingSize, TextAnchor::MiddleCenter,
               ui::kAccent)
         .bold = true;
@@ -66,15 +67,28 @@ void BuildAsteroidField(Wiring& w) {
         kit::Sprite("Field Edge", engine::SpriteRenderer::Shape::Square, {0.5f, 0.3f, 0.35f, 1.0f},
                     kCentre + Vector3(side * kEdgeX, -5, 0), kit::FlatOnGround(), {2.0f, 2.0f * kLaunchZ, 1.0f}, 0);
 
-    // The player's little ship, nose up the screen.
-    GameObject& ship = kit::MeshObject("Field Ship", meshes::Ship(), "Standard", {0.85f, 0.88f, 0.95f, 1.0f},
-                                       kCentre + Vector3(0, 0, -kFieldHalfHeight + 30.0f), Vector3(2.4f));
+    // The player's little ship, nose up the screen; its hull is a child, so
+    // that a hit can shake the hull while the drag moves the ship.
+    GameObject& ship = GameObject::Create("Field Ship");
+    ship.transform().localPosition = kCentre + Vector3(0, 0, -kFieldHalfHeight + 30.0f);
     ship.tag = "MiniGameShip";
+    GameObject& hull = kit::MeshObject("Field Ship Hull", meshes::Ship(), "Standard", {0.85f, 0.88f, 0.95f, 1.0f},
+                                       Vector3(0.0f), Vector3(2.4f), &ship);
     auto& trigger = ship.AddComponent<engine::SphereCollider>();
     trigger.isTrigger = true;
-    trigger.radius = kFieldShipRadius / 2.4f;
+    trigger.radius = kFieldShipRadius;
     MiniGameAsteroids& game = ship.AddComponent<MiniGameAsteroids>();
     game.MiniGamecamera = camera;
+    // A thumb may press anywhere on the field; one pressed on the ship lifts
+    // it clear above the finger tip.
+    game.LiftAboveFinger = {0.0f, 0.0f, kFingerLift};
+    game.FingerReach = kFingerLift;
+    game.FieldMin = kCentre - Vector3(kFieldHalfWidth, 0, kFieldHalfHeight);
+    game.FieldMax = kCentre + Vector3(kFieldHalfWidth, 0, kFieldHalfHeight);
+    HitShake& shake = ship.AddComponent<HitShake>();
+    shake.Game = game;
+    shake.Hull = hull;
+    shake.Flash = ui::kDanger;
     game.AstroidSpeed = kAsteroidSpeed;
     game.SpawnofAstroids = kAsteroidLaunchSeconds;
     game.FirstShipmate = w.firstShipmate;
@@ -122,13 +136,13 @@ void BuildAsteroidField(Wiring& w) {
                                    ui::kHeadingSize, TextAnchor::MiddleLeft, ui::kAccent);
     hits.bold = true;
     game.HitsText = hits;
-    ui::Label(bar, "Asteroid Help", ui::Between({0.35f, 0}, {1, 1}, {0, 0}, {20, 0}), "Drag your ship to dodge",
+    ui::Label(bar, "Asteroid Help", ui::Between({0.35f, 0}, {1, 1}, {0, 0}, {20, 0}), "Drag anywhere to steer",
               ui::kBodySize, TextAnchor::MiddleRight, ui::kDim);
 
     engine::Canvas& start = ui::MakeCanvas("Asteroid Start", 20, false);
     engine::Text* intro = nullptr;
     engine::Button& go = FieldPanel(start, "Asteroid Start", "Asteroid field", intro,
-                                    "Drag your ship out of the rocks' way for " +
+                                    "Drag anywhere on the field to steer your ship out of the rocks' way for " +
                                         engine::FormatFloat(MiniGameAsteroids::kGameSeconds) +
                                         " seconds. Every hit costs the ship: fuel, food, and at nine or ten hits "
                                         "the crew's health.",

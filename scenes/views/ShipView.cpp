@@ -4,9 +4,12 @@
 #include "engine/graphics/Starfield.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/behaviours/SwitchWhen.h"
 #include "engine/ui/HoldButton.h"
 #include "game/voyage/FastForward.h"
+#include "game/voyage/LoseReason.h"
 #include "game/voyage/MovingSpeed.h"
+#include "game/voyage/ResourceWarnings.h"
 #include "scenes/content/Content.h"
 #include "scenes/kit/Meshes.h"
 #include "scenes/views/ProgramViews.h"
@@ -82,8 +85,13 @@ engine::Text& ResourceCell(GameObject& bar, const std::string& name, const std::
                            const RectTransform& landscape, const RectTransform& portrait) {
     GameObject& cell = ui::Node(bar, name, landscape);
     ui::Orient(cell, landscape, portrait);
-    ui::Label(cell, name + " Caption", ui::Full(), caption, ui::kSmallSize, TextAnchor::MiddleLeft, ui::kDim);
+    // A narrow cell of the wide bar stacks its caption over its value, so that
+    // both hold at the largest text size; the tall bar's cells are wide.
+    engine::Text& label = ui::Label(cell, name + " Caption", ui::Full(), caption, ui::kSmallSize, TextAnchor::MiddleLeft,
+                                    ui::kDim);
+    ui::Orient(label.gameObject(), ui::Between({0, 0.55f}, {1, 1}), ui::Full());
     engine::Text& value = ui::Label(cell, name + " Value", ui::Full(), "", 24.0f, TextAnchor::MiddleRight);
+    ui::Orient(value.gameObject(), ui::Between({0, 0}, {1, 0.58f}), ui::Full());
     value.bold = true;
     return value;
 }
@@ -103,7 +111,7 @@ void ShipmateCell(GameObject& bar, Shipmate& mate, const std::string& name, cons
     ui::Orient(condition.gameObject(), ui::Between({0, 0}, {1, 0.5f}, {0, 0}, {132, 0}),
                ui::Between({0, 0}, {1, 0.58f}, {0, 0}, {132, 0}));
     engine::Button& cure = ui::MakeButton(cell, name + " Cure", ui::Full(),
-                                          "Cure $" + std::to_string(kCureDollars), 20.0f);
+                                          "Cure $" + std::to_string(kCureDollars), 18.0f);
     ui::Orient(cure.gameObject(), ui::Centred({124, 56}, {1, 0.5f}, {-62, 0}),
                ui::Centred({124, 52}, {1, 0.29f}, {-62, 0}));
     cure.AddListener(engine::Action(mate, &Shipmate::GetHealthy));
@@ -156,7 +164,30 @@ void BuildStatusDisplay(Wiring& w) {
     hold.AddComponent<FastForward>();
     w.fastForward = hold;
 
-    w.hint = ui::Label(root, "Hint", ui::Bottom(34, 88, 16), "", ui::kSmallSize, TextAnchor::MiddleCenter, ui::kDim);
+    // The hint and the warning stand on dark strips of their own, readable
+    // over a bright planet, shown while they have something to say.
+    auto strip = [&](const std::string& name, float inset, engine::Color colour) -> engine::Text& {
+        engine::Canvas& canvas = ui::MakeCanvas(name + " Strip", 1, false);
+        GameObject& back = ui::Panel(canvas.gameObject(), name + " Backing", ui::Bottom(44, inset, 10), ui::kBar, 10.0f)
+                               .gameObject();
+        engine::Text& text = ui::Label(back, name, ui::Full(4), "", ui::kSmallSize, TextAnchor::MiddleCenter, colour);
+        engine::CanvasWhen& when = canvas.gameObject().AddComponent<engine::CanvasWhen>();
+        when.Target = canvas;
+        when.Condition = [status = w.statusDisplay, label = engine::Ref<engine::Text>(text)] {
+            return status->enabled && !label->text.empty();
+        };
+        return text;
+    };
+    w.hint = strip("Hint", 88, ui::kInk);
+    engine::Text& warning = strip("Warning", 138, ui::kInk);
+    warning.bold = true;
+    ResourceWarnings& warnings = root.AddComponent<ResourceWarnings>();
+    warnings.FuelText = stats.FuelText;
+    warnings.FoodText = stats.FoodText;
+    warnings.Warning = warning;
+    warnings.Low = kLowLevel;
+    warnings.Critical = kCriticalLevel;
+    warnings.Normal = ui::kInk;
 }
 
 void BuildLoseScreen(Wiring& w) {
@@ -168,9 +199,15 @@ void BuildLoseScreen(Wiring& w) {
     ui::Label(panel, "Lose Title", ui::Top(60, 24, 24), "Voyage lost", ui::kTitleSize, TextAnchor::MiddleCenter,
               ui::kDanger)
         .bold = true;
-    ui::Label(panel, "Lose Text", ui::Between({0, 0}, {1, 1}, {32, 110}, {32, 96}),
-              "The tanks ran dry, or there is no one left aboard to fly. The lanes will wait for another crew.",
-              ui::kBodySize);
+    engine::Text& reason = ui::Label(panel, "Lose Text", ui::Between({0, 0}, {1, 1}, {32, 110}, {32, 96}), "",
+                                     ui::kBodySize);
+    LoseReason& why = root.AddComponent<LoseReason>();
+    why.Lose = canvas;
+    why.Reason = reason;
+    const content::LoseTexts& texts = content::LoseReasons();
+    why.NoFuel = texts.noFuel;
+    why.NoCrew = texts.noCrew;
+    why.Both = texts.both;
     GameObject& buttons = ui::Node(panel, "Lose Buttons", ui::Bottom(ui::kButtonHeight, 28, 32));
     w.tryAgainButton = ui::MakeButton(buttons, "Try Again", ui::Column(0, 2, 20), "Try again");
     w.loseMenuButton = ui::MakeButton(buttons, "Lose Main Menu", ui::Column(1, 2, 20), "Main menu");

@@ -299,7 +299,7 @@ void BuildPlanetStore(Wiring& w, int hop, engine::SwitchOffAfterStart& hold, ran
                                     depot ? content::DepotDescription(hop) : "", ui::kBodySize, TextAnchor::UpperLeft);
     if (pirates)
         labels.extraLine = &ui::Label(about, name + " Overheard", ui::Between({0, 0}, {1, 1}, {0, 0}, {0, 96}), "",
-                                      ui::kBodySize, TextAnchor::UpperLeft, ui::kDim);
+                                      ui::kSmallSize, TextAnchor::UpperLeft, ui::kDim);
 
     if (!depot) {
         // The owner's words sit beside the talk page rather than on it: the

@@ -27,6 +27,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTree.h"
 #include "game/minigames/MiniGameAsteroids.h"
+#include "game/voyage/PlayerNotice.h"
+#include "game/voyage/Settings.h"
+#include "game/voyage/ShipStats.h"
 #include "scenes/content/Content.h"
 #include "scenes/builders/Scenes.h"
 
@@ -99,7 +102,7 @@ struct Drawn {
 Rect TextBox(const engine::UiElement& e, std::vector<std::string>& problems, const std::string& where) {
     const engine::Text& text = *e.text;
     const Face& face = text.bold && Bold().loaded() ? Bold() : Regular();
-    const float em = static_cast<float>(static_cast<int>(text.fontSize * e.scale + 0.5f));
+    const float em = static_cast<float>(static_cast<int>(text.fontSize * engine::Text::sizeScale * e.scale + 0.5f));
     if (em < 16.0f) problems.push_back(where + ": '" + text.text + "' is only " + std::to_string(em) + " pixels");
     const auto lines = engine::TextLayout::Wrap(engine::TextLayout::DecodeUtf8(text.text), e.rect.width + 0.5f,
                                                 [&](char32_t c) { return face.Advance(c, em); });
@@ -164,6 +167,7 @@ void Show(const std::string& canvas, bool shown) { Named(canvas).RequireComponen
 
 struct Size {
     int width, height;
+    int textSize;  // the player's setting, 0 to Settings::kTextSizes - 1
 };
 
 class ScreenLayoutTest : public ::testing::TestWithParam<Size> {
@@ -178,6 +182,7 @@ protected:
                                    const std::vector<std::pair<std::string, std::function<void()>>>& states,
                                    std::uint64_t seed = 1) {
         engine::Harness harness(GetParam().width, GetParam().height, seed);
+        Settings::Store(Settings::kTextKey, GetParam().textSize);
         RegisterGameScenes();
         harness.LoadScene(scene);
         harness.Step(3);
@@ -186,7 +191,8 @@ protected:
             show();
             harness.Step(1);
             const std::string where = scene + "/" + name + " at " + std::to_string(GetParam().width) + "x" +
-                                      std::to_string(GetParam().height);
+                                      std::to_string(GetParam().height) + ", text size " +
+                                      std::to_string(GetParam().textSize);
             for (std::string& problem : Problems(where)) problems.push_back(std::move(problem));
         }
         for (const std::string& line : harness.LogLines())
@@ -203,7 +209,8 @@ std::string Join(const std::vector<std::string>& lines) {
 
 TEST_P(ScreenLayoutTest, MenusCrewAndCredits) {
     const auto none = [] {};
-    std::vector<std::string> problems = Check("Main Menu", {{"menu", none}});
+    std::vector<std::string> problems =
+        Check("Main Menu", {{"menu", none}, {"settings", [] { Show("Settings Screen", true); }}});
     for (const std::string& p : Check("Crew Selection", {{"no picks", none},
                                                          {"two picks", [] {
                                                               Click("Candidate 1");
@@ -243,7 +250,13 @@ TEST_P(ScreenLayoutTest, EveryScreenOfAVoyage) {
         }
         states.push_back({planet + " closed", [planet] { Show(planet + " Popup", false); }});
     }
+    states.push_back({"warning and notice", [] {
+                          ShipStats::Fuel = ShipStats::Food = 5.0f;
+                          PlayerNotice::Say("Not enough money: 12 bullets cost $288, and the ship has $-135.");
+                      }});
     states.push_back({"pause", [] { Click("Pause"); }});
+    states.push_back({"settings", [] { Click("Pause Settings"); }});
+    states.push_back({"settings done", [] { Click("Settings Done"); }});
     states.push_back({"resumed", [] { Click("Resume"); }});
     states.push_back({"arrival", [] { Show("Arrival", true); }});
     states.push_back({"arrival left", [] { Show("Arrival", false); }});
@@ -264,9 +277,13 @@ TEST_P(ScreenLayoutTest, EveryScreenOfAVoyage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothOrientations, ScreenLayoutTest, ::testing::Values(Size{1280, 720}, Size{720, 1280}),
+INSTANTIATE_TEST_SUITE_P(BothOrientationsEveryTextSize, ScreenLayoutTest,
+                         ::testing::Values(Size{1280, 720, 0}, Size{720, 1280, 0},
+                                           Size{1280, 720, Settings::kTextSizes - 1},
+                                           Size{720, 1280, Settings::kTextSizes - 1}),
                          [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
+                                    "_text" + std::to_string(info.param.textSize);
                          });
 
 }  // namespace

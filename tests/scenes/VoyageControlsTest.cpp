@@ -141,7 +141,7 @@ TEST_F(VoyageControlsTest, TheMapOpensOnTheNextHopsRow) {
         // being still at home.
         Named("Open Map").RequireComponent<engine::Button>().Click();
         harness.Step(1);
-        const float z = tuning::kRowZ0 - tuning::kRowSpacing * static_cast<float>(hops);
+        const float z = tuning::kRowZ[hops];
         const engine::Vector3 row = camera.WorldToScreenPoint({tuning::kMapX, 0.0f, z});
         EXPECT_GT(row.x, 0.1f * engine::Screen::width);
         EXPECT_LT(row.x, 0.95f * engine::Screen::width);

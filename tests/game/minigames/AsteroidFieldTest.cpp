@@ -219,8 +219,10 @@ TEST(AsteroidField, OneLaunchGivesAtMostOneHitAndABoundaryNone) {
     }
 }
 
-TEST(AsteroidField, DraggingStartsOnlyOnTheShipAndFollowsAtHeightZero) {
+TEST(AsteroidField, ADragFromAnywhereMovesTheShipAsTheFingerMovesAtHeightZero) {
     AsteroidField field({{-8.0f, 0.0f, 5.0f}}, 1, 0, {0.0f, 1.0f, 0.0f});
+    field.game->LiftAboveFinger = {0.0f, 0.0f, 2.0f};
+    field.game->FingerReach = 1.5f;
     field.harness.Step();
 
     // Before the game: a press on the ship does nothing.
@@ -232,39 +234,52 @@ TEST(AsteroidField, DraggingStartsOnlyOnTheShipAndFollowsAtHeightZero) {
     EXPECT_EQ(field.ship(), Vector3(0.0f, 1.0f, 0.0f));
 
     field.game->EnableGame();
-    // A press beside the ship drags nothing.
+    // A press beside the ship takes hold of it: the ship moves as the finger
+    // does, onto the plane of height 0.
     field.harness.Press(field.ScreenOf({3.0f, 0.0f, 3.0f}));
     field.harness.Step();
+    EXPECT_TRUE(field.game->ShipTouched);
+    EXPECT_FALSE(field.harness.Logged("hitship"));
+    EXPECT_NEAR(field.ship().x, 0.0f, 1e-3f);
+    EXPECT_NEAR(field.ship().y, 0.0f, 1e-4f);
     field.harness.Move(field.ScreenOf({4.0f, 0.0f, 2.0f}));
     field.harness.Step();
-    EXPECT_FALSE(field.game->ShipTouched);
-    EXPECT_EQ(field.ship(), Vector3(0.0f, 1.0f, 0.0f));
+    EXPECT_NEAR(field.ship().x, 1.0f, 1e-3f);
+    EXPECT_NEAR(field.ship().z, -1.0f, 1e-3f);
     field.harness.Release(field.ScreenOf({4.0f, 0.0f, 2.0f}));
     field.harness.Step();
+    EXPECT_FALSE(field.game->ShipTouched);
 
-    // A press on the ship drags it in the same frame, onto the plane of height 0.
-    field.harness.Press(field.ScreenOf({0.0f, 1.0f, 0.0f}));
+    // A press on the ship lifts it above the finger, in sight, at once.
+    field.harness.Press(field.ScreenOf({1.0f, 0.0f, -1.0f}));
     field.harness.Step();
     EXPECT_TRUE(field.harness.Logged("hitship"));
-    EXPECT_TRUE(field.game->ShipTouched);
-    EXPECT_NEAR(field.ship().x, 0.0f, 1e-4f);
-    EXPECT_NEAR(field.ship().y, 0.0f, 1e-4f);
-    EXPECT_NEAR(field.ship().z, 0.0f, 1e-4f);
-
-    field.harness.Move(field.ScreenOf({-3.0f, 0.0f, 2.0f}));
-    field.harness.Step();
-    EXPECT_NEAR(field.ship().x, -3.0f, 1e-3f);
-    EXPECT_NEAR(field.ship().y, 0.0f, 1e-4f);
-    EXPECT_NEAR(field.ship().z, 2.0f, 1e-3f);
+    EXPECT_NEAR(field.ship().x, 1.0f, 1e-3f);
+    EXPECT_NEAR(field.ship().z, 1.0f, 1e-3f);
 
     // After the release the ship stays where it was let go.
-    field.harness.Release(field.ScreenOf({-3.0f, 0.0f, 2.0f}));
+    field.harness.Release(field.ScreenOf({1.0f, 0.0f, -1.0f}));
     field.harness.Step();
-    EXPECT_FALSE(field.game->ShipTouched);
-    field.harness.Press(field.ScreenOf({5.0f, 0.0f, -4.0f}));
+    EXPECT_NEAR(field.ship().z, 1.0f, 1e-3f);
+}
+
+TEST(AsteroidField, APressAndItsFirstMoveInOneFrameStillDragAndTheFieldHoldsTheShip) {
+    AsteroidField field({{-8.0f, 0.0f, 5.0f}}, 1, 0);
+    field.game->FieldMin = {-5.0f, 0.0f, -5.0f};
+    field.game->FieldMax = {5.0f, 0.0f, 5.0f};
     field.harness.Step();
-    EXPECT_NEAR(field.ship().x, -3.0f, 1e-3f);
-    EXPECT_NEAR(field.ship().z, 2.0f, 1e-3f);
+    field.game->EnableGame();
+    // Both events come in before one frame: the drag starts from the press.
+    field.harness.Press(field.ScreenOf({-4.0f, 0.0f, -4.0f}));
+    field.harness.Move(field.ScreenOf({-2.0f, 0.0f, -3.0f}));
+    field.harness.Step();
+    EXPECT_NEAR(field.ship().x, 2.0f, 1e-3f);
+    EXPECT_NEAR(field.ship().z, 1.0f, 1e-3f);
+    // Dragged far past the edge, the ship stops at it.
+    field.harness.Move(field.ScreenOf({8.0f, 0.0f, 9.0f}));
+    field.harness.Step();
+    EXPECT_NEAR(field.ship().x, 5.0f, 1e-3f);
+    EXPECT_NEAR(field.ship().z, 5.0f, 1e-3f);
 }
 
 TEST(AsteroidField, AReleaseWhileNoGameRunsIsNotSeen) {
@@ -282,14 +297,17 @@ TEST(AsteroidField, AReleaseWhileNoGameRunsIsNotSeen) {
     field.harness.Step();
     EXPECT_TRUE(field.game->ShipTouched);
 
-    // Next game: a press anywhere carries the ship there, until a release is seen.
+    // Next game: a new press takes hold afresh, from where it lands, and the
+    // drag lasts until a release is seen.
     field.game->LeaveGame();
     field.game->EnableGame();
     field.harness.Press(field.ScreenOf({4.0f, 0.0f, -3.0f}));
     field.harness.Step();
-    EXPECT_NEAR(field.ship().x, 4.0f, 1e-3f);
-    EXPECT_NEAR(field.ship().z, -3.0f, 1e-3f);
-    field.harness.Release(field.ScreenOf({4.0f, 0.0f, -3.0f}));
+    field.harness.Move(field.ScreenOf({5.0f, 0.0f, -2.0f}));
+    field.harness.Step();
+    EXPECT_NEAR(field.ship().x, 1.0f, 1e-3f);
+    EXPECT_NEAR(field.ship().z, 1.0f, 1e-3f);
+    field.harness.Release(field.ScreenOf({5.0f, 0.0f, -2.0f}));
     field.harness.Step();
     EXPECT_FALSE(field.game->ShipTouched);
 }

@@ -1,0 +1,31 @@
+#include "game/voyage/SoundCues.h"
+
+#include "engine/world/ClassStateResets.h"
+#include "engine/world/StateRegistry.h"
+#include "game/voyage/Settings.h"
+
+namespace starhop {
+
+STARHOP_STATE(SoundCues, LastCue);
+STARHOP_RESET(SoundCues, LastCue);
+
+void SoundCues::Awake() { active_ = this; }
+
+void SoundCues::Play(const std::string& cue) {
+    LastCue = cue;
+    if (active_) active_->PlayHere(cue);
+}
+
+void SoundCues::PlayHere(const std::string& cue) {
+    const auto clip = Clips.find(cue);
+    const float volume = Gain * Settings::SoundVolume();
+    if (clip == Clips.end() || Voices.Length() == 0 || volume <= 0.0f) return;
+    engine::AudioSource& voice = *Voices[nextVoice_];
+    nextVoice_ = (nextVoice_ + 1) % Voices.Length();
+    voice.loop = false;
+    voice.volume = volume;
+    voice.clip = clip->second;
+    voice.Play();
+}
+
+}  // namespace starhop
