@@ -1,7 +1,7 @@
 #pragma once
 // Shows one line of a randomWord's text on a label, drawn at random once the
-// lines have been read. Blank lines are never drawn; with no line to draw the
-// label shows Fallback.
+// lines have been read. Blank lines are never drawn; with no line to draw, or
+// no generator to draw from, the label shows Fallback.
 #include <string>
 
 #include "engine/core/Ref.h"

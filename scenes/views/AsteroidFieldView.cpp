@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "game/minigames/AstroidGameobject.h"
 #include "game/minigames/HitShake.h"
+#include "game/voyage/ResourceEcho.h"
 #include "scenes/content/Content.h"
 #include "scenes/kit/Meshes.h"
 #include "engine/behaviours/OrthographicFit.h"
@@ -132,11 +133,21 @@ void BuildAsteroidField(Wiring& w) {
     showHud.Target = hud;
     showHud.Condition = [camera = engine::Ref<engine::Camera>(camera)] { return camera->enabled; };
     GameObject& bar = ui::Panel(hud.gameObject(), "Asteroid Bar", ui::Top(64), ui::kBar, 0.0f).gameObject();
-    engine::Text& hits = ui::Label(bar, "Asteroid Hits", ui::Between({0, 0}, {0.35f, 1}, {20, 0}, {0, 0}), "",
+    engine::Text& hits = ui::Label(bar, "Asteroid Hits", ui::Between({0, 0}, {0.3f, 1}, {20, 0}, {0, 0}), "",
                                    ui::kHeadingSize, TextAnchor::MiddleLeft, ui::kAccent);
     hits.bold = true;
     game.HitsText = hits;
-    ui::Label(bar, "Asteroid Help", ui::Between({0.35f, 0}, {1, 1}, {0, 0}, {20, 0}), "Drag anywhere to steer",
+    // What the hits will cost, in sight while dodging: the status display is
+    // hidden in this view.
+    for (const bool fuel : {true, false}) {
+        ResourceEcho& echo = bar.AddComponent<ResourceEcho>();
+        echo.Source = fuel ? w.stats->FuelText : w.stats->FoodText;
+        echo.Target = ui::Label(bar, fuel ? "Asteroid Fuel" : "Asteroid Food",
+                                ui::Between({fuel ? 0.3f : 0.46f, 0}, {fuel ? 0.46f : 0.62f, 1}), "", ui::kBodySize,
+                                TextAnchor::MiddleCenter, ui::kInk);
+        echo.Prefix = fuel ? "Fuel " : "Food ";
+    }
+    ui::Label(bar, "Asteroid Help", ui::Between({0.62f, 0}, {1, 1}, {0, 0}, {20, 0}), "Drag anywhere to steer",
               ui::kBodySize, TextAnchor::MiddleRight, ui::kDim);
 
     engine::Canvas& start = ui::MakeCanvas("Asteroid Start", 20, false);

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "engine/world/GameObject.h"
+#include "engine/world/World.h"
 #include "engine/time/Time.h"
 #include "engine/platform/headless/Harness.h"
 #include "engine/ui/Text.h"
 #include "game/encounters/store4.h"
 #include "game/encounters/store7.h"
+#include "game/encounters/Typewriter.h"
 #include "game/encounters/textCrawling.h"
 #include "tests/game/encounters/EncounterFixtures.h"
 
@@ -74,6 +76,38 @@ TEST_F(RevealTest, SkipFreezesThePrefixOnShow) {
     EXPECT_EQ(Shown(screen), "ab");
     EXPECT_EQ(screen.fullText, "abc");
     EXPECT_FALSE(screen.HasRoutines());  // the short wait it starts is over too
+}
+
+// The screens keep currentText to themselves; every one of them reveals
+// through this routine, so a screen's stand-in shows what a stopped reveal
+// leaves there: the prefix on show, not the whole text and not nothing.
+class RevealingScreen : public Behaviour {
+public:
+    std::string fullText = "abcd";
+    std::string currentText = "abcd";  // as the screens set it before the reveal
+    float delay = 0.1f;
+    void Start() override { StartCoroutine(RevealScreenText(*this, fullText, delay, currentText)); }
+};
+
+TEST_F(RevealTest, CurrentTextHoldsTheShownPrefixAfterASkip) {
+    struct Case {
+        int frames;  // 0.01 s each before the skip
+        const char* held;
+    };
+    for (const Case c : {Case{0, ""}, Case{15, "a"}, Case{25, "ab"}, Case{45, "abcd"}}) {
+        SCOPED_TRACE(c.frames);
+        GameObject& object = GameObject::Create("Stand-in");
+        Text& label = object.AddComponent<Text>();
+        RevealingScreen& screen = object.AddComponent<RevealingScreen>();
+        harness.Step(1, kFrame);
+        Frames(c.frames);
+        screen.StopAllCoroutines();
+        Frames(50);
+        EXPECT_EQ(screen.currentText, c.held);
+        EXPECT_EQ(label.text, c.held);
+        Destroy(object);
+        harness.Step(1, kFrame);
+    }
 }
 
 TEST_F(RevealTest, SkipWithoutARevealChangesNothingVisible) {

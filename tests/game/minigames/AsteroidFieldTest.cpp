@@ -414,3 +414,24 @@ TEST(AsteroidField, MissingPoolOrLaunchPointsIsLoggedAndTheFrameGoesOn) {
         EXPECT_EQ(field.hitsLabel->text, " Hits: 0") << "the labels still run";
     }
 }
+
+// A hit counts whenever an asteroid meets the ship, a game running or not:
+// one still in flight when the clock runs out lands on the game-over count.
+TEST(AsteroidField, HitsOutsideARunningGameStillCount) {
+    for (const bool played : {false, true}) {
+        SCOPED_TRACE(played ? "after a game" : "before any game");
+        AsteroidField field({{-8.0f, 0.0f, 5.0f}}, 1, 0);
+        field.harness.Step();
+        if (played) {
+            field.game->EnableGame();
+            field.harness.StepSeconds(19.0f);
+        }
+        ASSERT_FALSE(field.game->StartGame);
+        const int before = field.game->TimesthatgotHit;
+        field.pool[0]->transform().SetPosition(field.ship());
+        field.harness.Step(2);
+        EXPECT_EQ(field.game->TimesthatgotHit, before + 1);
+        EXPECT_EQ(field.hitsLabel->text, " Hits: " + std::to_string(before + 1));
+        EXPECT_EQ(field.pool[0]->transform().position(), kPark) << "the asteroid parks on its side";
+    }
+}

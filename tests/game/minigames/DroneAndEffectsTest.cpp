@@ -112,6 +112,37 @@ TEST(Drone, ClosesInHoldsOrBacksOffByDistance) {
     }
 }
 
+// FollowPlayer only ever closes in, toward the target found at creation; it
+// never backs off, and with no target left it does nothing.
+TEST(Drone, FollowPlayerClosesInOnlyWhenBeyondTheStoppingDistance) {
+    struct Case {
+        const char* what;
+        float start, after;
+        bool targetGone = false;
+    };
+    // Speed 2 and a frame of 1/8 second: a quarter unit.
+    const Case cases[] = {
+        {"far", 8, 7.75f},
+        {"at the stopping distance", 5, 5},
+        {"in range", 3, 3},
+        {"too close: no backing off", 1, 1},
+        {"no target", 8, 8, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DroneField field({c.start, 0.0f, 0.0f});
+        field.enemy->target = field.player;  // as the drone's creation finds it
+        if (c.targetGone) {
+            Destroy(*field.player);
+            field.harness.Step(1, kStep);
+            field.drone->transform().SetPosition({c.start, 0.0f, 0.0f});
+        }
+        Time::deltaTime = 0.125f;
+        field.enemy->FollowPlayer();
+        EXPECT_NEAR(field.drone->transform().position().x, c.after, 1e-5f);
+    }
+}
+
 TEST(Drone, ShootsAtTheSamePaceWhileChasingHoldingOrBackingOff) {
     for (const float start : {100.0f, 3.0f, 1.0f}) {
         DroneField field({start, 0.0f, 0.0f});

@@ -49,6 +49,28 @@ TEST(ShipStats, StartSetsResourcesAndLabelsAreWrittenBeforeTheClamp) {
     EXPECT_EQ(ShipStats::currency, -50);  // money is never clamped
 }
 
+// A keep of the hunt's crystals or a food purchase may overshoot the stores:
+// the label shows it once, then the surplus is lost.
+TEST(ShipStats, FoodAboveFullIsCutBackAfterOneFrame) {
+    struct Case {
+        float food;
+        const char* shownOnce;
+    };
+    for (const Case c : {Case{100.0f, "100%"}, Case{100.5f, "100%"}, Case{150.0f, "150%"}}) {
+        SCOPED_TRACE(c.food);
+        engine::Harness harness;
+        BuildStatus(50.0f, 50.0f);
+        harness.Step();
+        ShipStats::Food = c.food;
+        harness.Step();
+        EXPECT_EQ(TextOf("FoodText"), c.shownOnce);
+        EXPECT_EQ(ShipStats::Food, 100.0f);
+        harness.Step();
+        EXPECT_EQ(TextOf("FoodText"), "100%");
+        EXPECT_EQ(ShipStats::Fuel, 50.0f);  // the other resource is left alone
+    }
+}
+
 TEST(ShipStats, LoseScreenOnEmptyFuelOrTwoDeaths) {
     struct Case {
         const char* what;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/platform/headless/Harness.h"
 #include "game/voyage/Store.h"
 #include "tests/game/voyage/VoyageFixtures.h"
@@ -65,6 +67,28 @@ TEST(Store, PricesAreRoundedDownToTheStepAndLoggedFoodFirst) {
         EXPECT_EQ(TextOf(store.FuelCostText), "Price: $" + std::to_string(c.fuelPrice));
         EXPECT_EQ(TextOf(store.FoodCostText), "Price: $" + std::to_string(c.foodPrice));
     }
+}
+
+// The fuel price is drawn first, then the food price: with one seed a store
+// sets the same prices on every run, whatever else the voyage draws later.
+TEST(Store, FuelPriceIsDrawnBeforeFoodPrice) {
+    const std::uint64_t seed = 7;
+    engine::Random::InitState(seed);
+    const int first = engine::Random::Range(0, 1000);
+    const int second = engine::Random::Range(2000, 3000);
+    ASSERT_NE(first, second - 2000) << "the seed must tell the two orders apart";
+
+    engine::Harness harness;
+    Store& store = BuildStore();
+    store.MinFuelRandom = 0;
+    store.MaxFuelRandom = 1000;
+    store.MinFoodRandom = 2000;
+    store.MaxFoodRandom = 3000;
+    store.stepSize = store.stepSize2 = 1;
+    engine::Random::InitState(seed);
+    harness.Step();
+    EXPECT_EQ(store.randomFuel, first);
+    EXPECT_EQ(store.randomFood, second);
 }
 
 TEST(Store, StepSizeOfZeroIsReportedInsteadOfDividing) {
