@@ -6,7 +6,6 @@
 
 #include "engine/world/GameObject.h"
 #include "engine/platform/Screen.h"
-#include "engine/world/World.h"
 
 namespace engine {
 
@@ -63,8 +62,7 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
 
 std::vector<Camera*> Camera::allEnabled() {
     std::vector<Camera*> cameras;
-    for (Camera* camera : World::Current().ActiveComponents<Camera>())
-        if (camera->enabled) cameras.push_back(camera);
+    WorldList<Camera>::ForEachTakingPart([&cameras](Camera& camera) { cameras.push_back(&camera); });
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return cameras;

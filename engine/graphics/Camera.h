@@ -4,9 +4,9 @@
 // game switches views.
 #include <vector>
 
-#include "engine/world/Component.h"
 #include "engine/core/Math.h"
 #include "engine/physics/Ray.h"
+#include "engine/world/WorldList.h"
 
 namespace engine {
 
@@ -16,7 +16,7 @@ struct Rect {
     Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
 };
 
-class Camera : public Component {
+class Camera : public WorldListed<Camera> {
 public:
     enum class ClearFlags { SolidColor, DepthOnly };
 

@@ -1,13 +1,13 @@
 #pragma once
 #include <memory>
 
-#include "engine/world/Component.h"
 #include "engine/graphics/Mesh.h"
+#include "engine/world/WorldList.h"
 
 namespace engine {
 
 // Holds the mesh an object shows. Copies of an object share the mesh.
-class MeshFilter : public Component {
+class MeshFilter : public WorldListed<MeshFilter> {
 public:
     std::shared_ptr<Mesh> mesh;
 };

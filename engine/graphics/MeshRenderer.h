@@ -1,13 +1,13 @@
 #pragma once
 #include <memory>
 
-#include "engine/world/Component.h"
 #include "engine/graphics/Material.h"
+#include "engine/world/WorldList.h"
 
 namespace engine {
 
 // Draws the object's MeshFilter mesh with a material.
-class MeshRenderer : public Component {
+class MeshRenderer : public WorldListed<MeshRenderer> {
 public:
     std::shared_ptr<Material> sharedMaterial;
 };

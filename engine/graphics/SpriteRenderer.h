@@ -1,12 +1,12 @@
 #pragma once
-#include "engine/world/Component.h"
 #include "engine/core/Math.h"
+#include "engine/world/WorldList.h"
 
 namespace engine {
 
 // A flat shape in the object's local xy plane, one unit across
 // before scaling: the map's markers, lines and the drones are drawn this way.
-class SpriteRenderer : public Component {
+class SpriteRenderer : public WorldListed<SpriteRenderer> {
 public:
     enum class Shape { Square, Circle, Triangle, Diamond };
 

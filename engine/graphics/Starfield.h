@@ -5,10 +5,11 @@
 // freezes them).
 #include "engine/world/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/world/WorldList.h"
 
 namespace engine {
 
-class Starfield : public Behaviour {
+class Starfield : public WorldListed<Starfield, Behaviour> {
 public:
     float speed = 20.0f;            // world units per second of game time
     Vector3 direction{0, 0, 1};     // world axes; need not be normalised

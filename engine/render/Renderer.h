@@ -2,7 +2,8 @@
 // Draws a frame of the loaded scene with the current GL context: every
 // enabled camera in depth order into its viewport (its clear, its starfield,
 // lit and unlit meshes, then sprites), then the UI over the whole frame.
-// It reads the scene and changes nothing in it.
+// It reads the scene through its lists of what is drawn (WorldList), not by
+// walking every object, and changes nothing in it.
 #include <memory>
 #include <string>
 #include <vector>

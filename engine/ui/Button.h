@@ -5,13 +5,13 @@
 #include <functional>
 #include <vector>
 
-#include "engine/world/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/world/WorldList.h"
 
 namespace engine {
 
-class Button : public Component {
+class Button : public WorldListed<Button> {
 public:
     bool interactable = true;
     Color normalColor{0.16f, 0.32f, 0.55f, 1.0f};

@@ -1,11 +1,11 @@
 #pragma once
 // The root of a screen-space UI tree. `enabled` shows or hides the whole tree.
-#include "engine/world/Component.h"
 #include "engine/core/Math.h"
+#include "engine/world/WorldList.h"
 
 namespace engine {
 
-class Canvas : public Component {
+class Canvas : public WorldListed<Canvas> {
 public:
     int sortingOrder = 0;
     // Offsets and font sizes are in pixels of this resolution, scaled to the screen.

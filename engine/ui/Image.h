@@ -1,12 +1,12 @@
 #pragma once
-#include "engine/world/Component.h"
 #include "engine/core/Math.h"
+#include "engine/world/WorldList.h"
 
 namespace engine {
 
 // A filled rectangle; `fillAmount` shows that share of it, from the left
 // (horizontal fill) or from the bottom (vertical fill).
-class Image : public Component {
+class Image : public WorldListed<Image> {
 public:
     enum class FillMethod { Horizontal, Vertical };
 

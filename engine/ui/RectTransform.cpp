@@ -31,7 +31,7 @@ namespace {
 
 const Canvas* NearestCanvas(const GameObject& object) {
     for (const Transform* t = &object.transform(); t; t = t->parent())
-        if (const Canvas* canvas = t->gameObject().GetComponent<Canvas>()) return canvas;
+        if (const Canvas* canvas = WorldList<Canvas>::FirstOn(t->gameObject())) return canvas;
     return nullptr;
 }
 
@@ -40,8 +40,8 @@ const Canvas* NearestCanvas(const GameObject& object) {
 Rect RectTransform::ScreenRect() const {
     Rect parentRect{0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
     const Transform* parent = transform().parent();
-    if (parent && !gameObject().GetComponent<Canvas>())
-        if (const RectTransform* parentRectTransform = parent->gameObject().GetComponent<RectTransform>())
+    if (parent && !WorldList<Canvas>::FirstOn(gameObject()))
+        if (const RectTransform* parentRectTransform = WorldList<RectTransform>::FirstOn(parent->gameObject()))
             parentRect = parentRectTransform->ScreenRect();
     const Canvas* canvas = NearestCanvas(gameObject());
     const float scale = canvas ? canvas->scaleFactor() : 1.0f;

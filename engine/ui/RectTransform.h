@@ -3,12 +3,12 @@
 // offsets from them in the canvas's reference pixels, so layouts follow the
 // window as it changes size and shape.
 #include "engine/graphics/Camera.h"
-#include "engine/world/Component.h"
 #include "engine/core/Math.h"
+#include "engine/world/WorldList.h"
 
 namespace engine {
 
-class RectTransform : public Component {
+class RectTransform : public WorldListed<RectTransform> {
 public:
     Vector2 anchorMin{0.0f, 0.0f};
     Vector2 anchorMax{1.0f, 1.0f};

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/world/World.h"
+#include "engine/world/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -15,14 +15,14 @@ namespace {
 
 void Collect(GameObject& object, const Canvas* canvas, std::vector<UiElement>& out) {
     if (!object.activeSelf() || object.destroyPending()) return;
-    if (const Canvas* own = object.GetComponent<Canvas>()) {
+    if (const Canvas* own = WorldList<Canvas>::FirstOn(object)) {
         if (!own->enabled) return;
         canvas = own;
     }
-    if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
-        Image* image = object.GetComponent<Image>();
-        Text* text = object.GetComponent<Text>();
-        Button* button = object.GetComponent<Button>();
+    if (const RectTransform* rect = WorldList<RectTransform>::FirstOn(object)) {
+        Image* image = WorldList<Image>::FirstOn(object);
+        Text* text = WorldList<Text>::FirstOn(object);
+        Button* button = WorldList<Button>::FirstOn(object);
         if (image && !image->enabled) image = nullptr;
         if (text && !text->enabled) text = nullptr;
         if (button && !button->enabled) button = nullptr;
@@ -36,14 +36,15 @@ void Collect(GameObject& object, const Canvas* canvas, std::vector<UiElement>& o
 
 std::vector<UiElement> VisibleUi() {
     std::vector<std::pair<const Canvas*, std::vector<UiElement>>> byCanvas;
-    for (const auto& object : World::Current().objects()) {
-        const Canvas* canvas = object->GetComponent<Canvas>();
-        if (!canvas || object->transform().parent()) continue;
-        if (!object->activeSelf()) continue;
+    WorldList<Canvas>::ForEach([&byCanvas](const Canvas& canvas) {
+        GameObject& object = canvas.gameObject();
+        // An object's first canvas stands for it; a second one is no root of its own.
+        if (object.transform().parent() || !object.activeSelf() || WorldList<Canvas>::FirstOn(object) != &canvas)
+            return;
         std::vector<UiElement> elements;
-        Collect(*object, canvas, elements);
-        byCanvas.emplace_back(canvas, std::move(elements));
-    }
+        Collect(object, &canvas, elements);
+        byCanvas.emplace_back(&canvas, std::move(elements));
+    });
     std::stable_sort(byCanvas.begin(), byCanvas.end(),
                      [](const auto& a, const auto& b) { return a.first->sortingOrder < b.first->sortingOrder; });
     std::vector<UiElement> all;
@@ -56,7 +57,7 @@ bool IsShownOnUi(const GameObject& object) {
     for (const Transform* t = &object.transform(); t; t = t->parent()) {
         const GameObject& o = t->gameObject();
         if (!o.activeSelf() || o.destroyPending()) return false;
-        if (const Canvas* canvas = o.GetComponent<Canvas>()) {
+        if (const Canvas* canvas = WorldList<Canvas>::FirstOn(o)) {
             if (!canvas->enabled) return false;
             underCanvas = true;
         }

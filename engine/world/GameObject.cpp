@@ -15,7 +15,12 @@ LifeToken TokenOf(const GameObject* object) { return object->lifeToken(); }
 LifeToken TokenOf(const Component* component) { return component->gameObject().lifeToken(); }
 }  // namespace detail
 
-GameObject::GameObject(std::string objectName) : name(std::move(objectName)), transform_(*this) {}
+namespace {
+std::uint64_t lastSerial = 0;
+}  // namespace
+
+GameObject::GameObject(std::string objectName)
+    : name(std::move(objectName)), transform_(*this), serial_(++lastSerial) {}
 
 GameObject::~GameObject() {
     for (auto& component : components_) component->Detached();

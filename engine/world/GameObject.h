@@ -2,6 +2,7 @@
 // A scene object: a name, a tag, an active flag, a Transform and components.
 // Objects live in the World of the loaded scene; create them with Create or
 // Instantiate and remove them with Destroy.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -76,6 +77,8 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    // Counts up as objects are made, so it orders them as the world holds them.
+    std::uint64_t serial() const { return serial_; }
     const LifeToken& lifeToken() const { return life_; }
     bool destroyPending() const { return destroyPending_; }
 
@@ -90,6 +93,7 @@ private:
     LifeToken life_ = std::make_shared<const bool>(true);
     bool active_ = true;
     bool destroyPending_ = false;
+    std::uint64_t serial_;
 };
 
 template <class T>
