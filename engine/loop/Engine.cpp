@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/world/Behaviour.h"
+#include "engine/world/BehaviourLists.h"
 #include "engine/world/ClassStateResets.h"
 #include "engine/input/Input.h"
 #include "engine/core/Guard.h"
@@ -26,50 +27,40 @@ bool Runs(const GameObject& object) { return !object.destroyPending() && object.
 
 }  // namespace
 
-// Objects and components added during a pass are reached by index; objects
-// are never removed before the end of the frame.
 template <class Hook>
-void Engine::ForEachRunning(const char* hookName, Hook hook) {
-    const auto& objects = World::Current().objects();
-    const std::size_t count = objects.size();
-    for (std::size_t i = 0; i < count && i < objects.size(); ++i) {
-        GameObject& object = *objects[i];
-        for (std::size_t c = 0; c < object.components().size(); ++c) {
-            if (!Runs(object)) break;
-            auto* behaviour = object.components()[c]->AsBehaviour();
-            if (!behaviour || !behaviour->enabled || !behaviour->started_) continue;
-            Guard(*behaviour, hookName, [&] { hook(*behaviour); });
-        }
+void Engine::ForEachRunning(BehaviourLists::List list, const char* hookName, Hook hook) {
+    // A list of its own each pass: a hook may run another pass's walk.
+    std::vector<Behaviour*> members;
+    BehaviourLists::Copy(list, members);
+    // Nothing leaves the world before the end of the frame, so the copy
+    // stays good; what is enabled and active is read as the pass reaches it.
+    for (Behaviour* behaviour : members) {
+        if (!behaviour->enabled || !behaviour->started_ || !Runs(behaviour->gameObject())) continue;
+        Guard(*behaviour, hookName, [&] { hook(*behaviour); });
     }
 }
 
 void Engine::AwakeAndStart() {
-    // Everything new wakes before anything new starts; objects made during
-    // these calls are handled in the same pass.
+    // Everything new wakes before anything new starts; behaviours made during
+    // these calls are handled before the frame goes on.
+    std::vector<Behaviour*> waiting;
     for (bool more = true; more;) {
         more = false;
-        const auto& objects = World::Current().objects();
-        for (std::size_t i = 0; i < objects.size(); ++i) {
-            GameObject& object = *objects[i];
-            for (std::size_t c = 0; c < object.components().size(); ++c) {
-                if (!Runs(object)) break;
-                auto* behaviour = object.components()[c]->AsBehaviour();
-                if (!behaviour || behaviour->awoken_) continue;
-                behaviour->awoken_ = true;
-                more = true;
-                Guard(*behaviour, "Awake", [&] { behaviour->Awake(); });
-            }
+        BehaviourLists::Copy(BehaviourLists::List::NotStarted, waiting);
+        for (Behaviour* behaviour : waiting) {
+            if (behaviour->awoken_ || !Runs(behaviour->gameObject())) continue;
+            behaviour->awoken_ = true;
+            more = true;
+            Guard(*behaviour, "Awake", [&] { behaviour->Awake(); });
         }
-        for (std::size_t i = 0; i < objects.size(); ++i) {
-            GameObject& object = *objects[i];
-            for (std::size_t c = 0; c < object.components().size(); ++c) {
-                if (!Runs(object)) break;
-                auto* behaviour = object.components()[c]->AsBehaviour();
-                if (!behaviour || !behaviour->awoken_ || behaviour->started_ || !behaviour->enabled) continue;
-                behaviour->started_ = true;
-                more = true;
-                Guard(*behaviour, "Start", [&] { behaviour->Start(); });
-            }
+        BehaviourLists::Copy(BehaviourLists::List::NotStarted, waiting);
+        for (Behaviour* behaviour : waiting) {
+            if (!behaviour->awoken_ || behaviour->started_ || !behaviour->enabled || !Runs(behaviour->gameObject()))
+                continue;
+            behaviour->started_ = true;
+            BehaviourLists::Started(*behaviour);
+            more = true;
+            Guard(*behaviour, "Start", [&] { behaviour->Start(); });
         }
     }
 }
@@ -83,7 +74,7 @@ void Engine::FixedSteps(bool capped) {
     while (accumulator_ >= Time::fixedDeltaTime) {
         accumulator_ -= Time::fixedDeltaTime;
         Input::BeginFixedStep();
-        ForEachRunning("FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
+        ForEachRunning(BehaviourLists::List::FixedUpdate, "FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
         for (const ContactBegin& contact : PhysicsWorld::Current().Step(Time::fixedDeltaTime)) {
             // Both sides hear of it, each seeing the other; a side removed by
             // the first callback hears nothing.
@@ -127,18 +118,18 @@ void Engine::Step(float realDeltaSeconds) {
     EventSystem::Dispatch();
     AwakeAndStart();
     FixedSteps(capped);
-    ForEachRunning("Update", [](Behaviour& b) { b.Update(); });
-    ForEachRunning("a routine", [](Behaviour& b) {
+    ForEachRunning(BehaviourLists::List::Update, "Update", [](Behaviour& b) { b.Update(); });
+    ForEachRunning(BehaviourLists::List::All, "a routine", [](Behaviour& b) {
         if (b.HasRoutines()) b.ResumeRoutines();
     });
-    ForEachRunning("LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
+    ForEachRunning(BehaviourLists::List::LateUpdate, "LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
     World::Current().EndOfFrame();
     SceneManager::ApplyPendingLoad();
 }
 
 void Engine::RunGUI() {
     GUI::BeginPass();
-    ForEachRunning("OnGUI", [](Behaviour& b) { b.OnGUI(); });
+    ForEachRunning(BehaviourLists::List::OnGUI, "OnGUI", [](Behaviour& b) { b.OnGUI(); });
 }
 
 void Engine::Reset() {

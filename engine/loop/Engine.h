@@ -13,6 +13,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/world/BehaviourLists.h"
+
 namespace engine {
 
 class Behaviour;
@@ -33,7 +35,7 @@ private:
     static void AwakeAndStart();
     static void FixedSteps(bool capped);
     template <class Hook>
-    static void ForEachRunning(const char* hookName, Hook hook);
+    static void ForEachRunning(BehaviourLists::List list, const char* hookName, Hook hook);
 
     inline static double accumulator_ = 0.0;
 };

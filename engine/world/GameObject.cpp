@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "engine/world/Behaviour.h"
+#include "engine/world/BehaviourLists.h"
 #include "engine/world/World.h"
 
 namespace engine {
@@ -23,7 +24,10 @@ GameObject::GameObject(std::string objectName)
     : name(std::move(objectName)), transform_(*this), serial_(++lastSerial) {}
 
 GameObject::~GameObject() {
-    for (auto& component : components_) component->Detached();
+    for (auto& component : components_) {
+        if (const Behaviour* behaviour = component->AsBehaviour()) BehaviourLists::Leave(*behaviour);
+        component->Detached();
+    }
 }
 
 GameObject& GameObject::Create(std::string objectName) { return World::Current().Create(std::move(objectName)); }
@@ -38,15 +42,18 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& o
     return World::Current().FindGameObjectsWithTag(objectTag);
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->gameObject().active_) return false;
-    return true;
+void GameObject::RefreshActivity() {
+    const Transform* parent = transform_.parent();
+    const bool now = active_ && (!parent || parent->gameObject().activeInHierarchy_);
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    for (Transform* child : transform_.children()) child->gameObject().RefreshActivity();
 }
 
 void GameObject::SetActive(bool active) {
     if (active_ == active) return;
     active_ = active;
+    RefreshActivity();
     // As in every classic engine, deactivating an object ends its routines.
     if (!active) StopRoutinesInHierarchy();
 }
@@ -60,6 +67,7 @@ void GameObject::StopRoutinesInHierarchy() {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
     components_.push_back(std::move(component));
+    if (Behaviour* behaviour = components_.back()->AsBehaviour()) BehaviourLists::Join(*behaviour);
     components_.back()->Attached();
 }
 

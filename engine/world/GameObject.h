@@ -9,6 +9,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/world/Behaviour.h"
 #include "engine/world/Component.h"
 #include "engine/core/Format.h"
 #include "engine/core/Math.h"
@@ -37,8 +38,9 @@ public:
     const Transform& transform() const { return transform_; }
 
     bool activeSelf() const { return active_; }
-    // Active itself and every parent active.
-    bool activeInHierarchy() const;
+    // Active itself and every parent active. Kept up to date as SetActive or
+    // a new parent changes it, since every frame asks it of every object.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool CompareTag(const std::string& objectTag) const { return tag == objectTag; }
 
@@ -50,6 +52,7 @@ public:
             component->cloner_ = [](const Component& original) -> std::unique_ptr<Component> {
                 return std::make_unique<T>(static_cast<const T&>(original));
             };
+        if constexpr (std::is_base_of_v<Behaviour, T>) component->hooks_ = Behaviour::HooksOf<T>();
         T& added = *component;
         Attach(std::move(component));
         return added;
@@ -84,6 +87,10 @@ public:
 
 private:
     friend class World;
+    friend class Transform;
+    // Works activeInHierarchy out again for this object and, where it
+    // changed, for its children.
+    void RefreshActivity();
     void Attach(std::unique_ptr<Component> component);
     std::unique_ptr<Component> CloneComponent(const Component& original) const;
     void StopRoutinesInHierarchy();
@@ -92,6 +99,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     LifeToken life_ = std::make_shared<const bool>(true);
     bool active_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
     std::uint64_t serial_;
 };

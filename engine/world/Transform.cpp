@@ -4,6 +4,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/world/GameObject.h"
+
 namespace engine {
 
 Matrix4 Transform::localToWorldMatrix() const {
@@ -61,6 +63,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent_) parent_->DetachChild(this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    owner_->RefreshActivity();
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
