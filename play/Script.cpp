@@ -19,6 +19,8 @@ namespace {
 // Long enough for any test, short enough that a slip of the keyboard
 // (`frames 6000000000`) cannot hang a run for days.
 constexpr long kMaxFrames = 10'000'000;
+// The sizes --size accepts.
+constexpr std::uint64_t kSmallestScreen = 16, kLargestScreen = 8192;
 constexpr double kMaxSeconds = kMaxFrames / 60.0;
 
 struct Token {
@@ -166,6 +168,19 @@ public:
             if (state != "down" && state != "up") Fail("key ends with down or up, not '" + state + "'");
             command.down = state == "down";
             command.name = Name(Between(1, tokens_.size() - 1), "key NAME down");
+        } else if (verb == "screen") {
+            command.kind = ScriptCommand::Kind::Screen;
+            Arguments(2, "screen WIDTH HEIGHT");
+            const auto width = ParseWhole(tokens_[1].text, kLargestScreen);
+            const auto height = ParseWhole(tokens_[2].text, kLargestScreen);
+            if (!width || !height || *width < kSmallestScreen || *height < kSmallestScreen)
+                Fail("the screen is " + std::to_string(kSmallestScreen) + " to " + std::to_string(kLargestScreen) +
+                     " pixels a side, not '" + tokens_[1].text + " " + tokens_[2].text + "'");
+            command.width = static_cast<int>(*width);
+            command.height = static_cast<int>(*height);
+        } else if (verb == "restart") {
+            command.kind = ScriptCommand::Kind::Restart;
+            Arguments(0, verb);
         } else if (verb == "dump" || verb == "log") {
             command.kind = verb == "dump" ? ScriptCommand::Kind::Dump : ScriptCommand::Kind::Log;
             Arguments(0, verb);
@@ -174,8 +189,8 @@ public:
             command.expectation = ParseExpect();
         } else {
             Fail("unknown command '" + verb +
-                 "' (commands: seed, scene, frames, wait, press, move, release, tap, hold, click, key, dump, "
-                 "expect, log)");
+                 "' (commands: seed, scene, frames, wait, press, move, release, tap, hold, click, key, screen, "
+                 "dump, expect, log, restart)");
         }
         return command;
     }

@@ -43,7 +43,7 @@ struct Expectation {
 };
 
 struct ScriptCommand {
-    enum class Kind { Seed, Scene, Frames, Wait, Press, Move, Release, Tap, Hold, Click, Key, Dump, Expect, Log };
+    enum class Kind { Seed, Scene, Frames, Wait, Press, Move, Release, Tap, Hold, Click, Key, Screen, Dump, Expect, Log, Restart };
 
     Kind kind = Kind::Dump;
     int line = 0;
@@ -52,6 +52,7 @@ struct ScriptCommand {
     long frames = 0;           // frames
     double seconds = 0.0;      // wait, hold
     Vector2 point{0.0f};       // press, move, release
+    int width = 0, height = 0; // screen
     bool down = false;         // key
     Expectation expectation;   // expect
 };

@@ -1,6 +1,7 @@
 #include "play/ScriptRunner.h"
 
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -9,6 +10,9 @@
 #include "engine/input/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/files/Prefs.h"
+#include "engine/loop/Engine.h"
+#include "engine/platform/Application.h"
 #include "engine/loop/SceneManager.h"
 #include "engine/platform/headless/Harness.h"
 #include "play/Script.h"
@@ -35,13 +39,21 @@ std::string SceneList() {
 }  // namespace
 
 ScriptRunner::ScriptRunner(Harness& harness, std::ostream& out, std::ostream& errors)
-    : harness_(harness), out_(out), errors_(errors) {}
+    // The harness has just seeded the generator with the run's seed.
+    : harness_(harness), out_(out), errors_(errors), runSeed_(Random::State()) {}
 
 std::string ScriptRunner::Where(const std::string& source, int line) const {
     return source + ":" + std::to_string(line) + ": ";
 }
 
 int ScriptRunner::RunFile(const std::string& path) {
+    // A folder opens as a stream that reads as empty: an empty script that
+    // passes. It is no script at all.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        errors_ << path << ": cannot read the script: it is a folder\n";
+        return kMalformed;
+    }
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
@@ -122,6 +134,21 @@ bool ScriptRunner::Execute(const ScriptCommand& command, const std::string& sour
             if (auto error = harness_.ClickButton(command.name)) fail("cannot click: " + *error);
             break;
         case Kind::Key: Input::QueueButton(command.name, command.down); break;
+        case Kind::Screen: harness_.Resize(command.width, command.height); break;
+        case Kind::Restart: {
+            // As a kill and a new start would leave it: nothing of the run
+            // survives but the files the game wrote to its folder, and the new
+            // run is seeded as this one was.
+            const std::string folder = std::filesystem::path(Prefs::FilePath()).parent_path().string();
+            Engine::Reset();
+            Application::isFocused = true;
+            Application::quitRequested = false;
+            Random::InitState(runSeed_);
+            Prefs::SetFolder(folder);
+            SceneManager::LoadScene(0);
+            SceneManager::ApplyPendingLoad();
+            break;
+        }
         case Kind::Dump: out_ << StateSnapshot::Capture().ToJson() << std::endl; break;
         case Kind::Log: {
             const std::vector<std::string>& lines = Log::Lines();

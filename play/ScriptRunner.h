@@ -8,6 +8,7 @@
 // `seed` runs, so a seed at the top of a script also covers building it.
 #include <cstddef>
 #include <ostream>
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -45,6 +46,8 @@ private:
     std::ostream& errors_;
     std::size_t logShown_ = 0;
     bool started_ = false;
+    // The generator's seed as the run began: what a restarted game is seeded with.
+    std::uint64_t runSeed_ = 0;
 };
 
 }  // namespace engine

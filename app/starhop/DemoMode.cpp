@@ -54,6 +54,7 @@ std::string ShotName(int index, const std::string& what) {
 
 int RunDemo(const Options& options) {
     ScratchPrefs prefs;
+    UseDataFolder(options);
     engine::Log::SetEcho(false);
 
     // A window to watch, or a hidden one when only the pictures are wanted;

@@ -25,6 +25,7 @@ int RunPlay(const Options& options) {
     }
     // A player's choices live where the desktop keeps this user's game data.
     if (const std::string folder = window->StorageFolder(); !folder.empty()) engine::Prefs::SetFolder(folder);
+    UseDataFolder(options);
     engine::Random::InitState(options.seed ? *options.seed
                                            : static_cast<std::uint64_t>(
                                                  std::chrono::steady_clock::now().time_since_epoch().count()));

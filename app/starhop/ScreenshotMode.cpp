@@ -48,6 +48,7 @@ int RunScreenshot(const Options& options) {
     const std::unique_ptr<engine::GameWindow> window =
         engine::GameWindow::Open(GameWindowSettings(options, false), error);
     if (!window) return Fail("cannot render a screenshot: " + error);
+    UseDataFolder(options);
     engine::Random::InitState(options.seed.value_or(1));
     engine::SceneManager::LoadScene(scene);
 

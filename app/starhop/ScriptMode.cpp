@@ -102,6 +102,7 @@ int RunScript(const Options& options) {
         watched = std::make_unique<WatchedWindow>(*window);
     }
     engine::Harness harness(options.width, options.height, options.seed.value_or(1), watched.get());
+    UseDataFolder(options);
     RegisterGameScenes();
     engine::ScriptRunner runner(harness, std::cout, std::cerr);
     return runner.RunFile(options.file);
@@ -129,6 +130,7 @@ int RunRecord(const Options& options) {
     // display makes larger than --size; the script names the size it needs.
     const int width = window->drawable().width, height = window->drawable().height;
     engine::Harness harness(width, height, seed, window.get());
+    UseDataFolder(options);
     engine::Log::SetEcho(true);
     RegisterGameScenes();
     engine::ScriptRecorder recorder(seed, width, height);

@@ -11,6 +11,10 @@ public:
     // A whole number in [min, max); an empty or reversed range gives min.
     static int Range(int min, int max);
     static void InitState(std::uint64_t seed);
+    // The whole state of the stream: a saved game puts it back to go on
+    // drawing exactly what it would have drawn.
+    static std::uint64_t State() { return state_; }
+    static void SetState(std::uint64_t state) { state_ = state; }
 
 private:
     static std::uint64_t Next();

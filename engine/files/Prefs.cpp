@@ -1,12 +1,7 @@
 #include "engine/files/Prefs.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/files/AtomicFile.h"
 
 namespace engine {
 
@@ -42,48 +38,10 @@ namespace {
 // file this game wrote, and reading it whole could exhaust a phone's memory.
 constexpr std::uintmax_t kLargestFile = 1 << 20;
 
-std::string TemporaryPath(const std::string& path) { return path + ".tmp"; }
-
-// Moves a file that cannot be used out of the way, under a name no other
-// file has, so that it survives for a bug report and the next write does not
-// replace it. Returns the new name, or "" when it could not be moved.
-std::string KeepAside(const std::string& path) {
-    std::error_code ec;
-    for (int n = 1; n < 1000; ++n) {
-        const std::string aside = path + ".corrupt-" + std::to_string(n);
-        if (fs::exists(aside, ec)) continue;
-        fs::rename(path, aside, ec);
-        return ec ? "" : aside;
-    }
-    return "";
-}
-
 // The end of the log line about a file that cannot be used.
 std::string SetAsideNote(const std::string& path) {
-    const std::string aside = KeepAside(path);
+    const std::string aside = AtomicFile::KeepAside(path);
     return aside.empty() ? "; starting with none" : "; kept it as " + aside + " and starting with none";
-}
-
-// Writes all of `text` to `fd`; false (errno set) when it cannot.
-bool WriteAll(int fd, const std::string& text) {
-    for (std::size_t done = 0; done < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n == 0) errno = EIO;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Makes a rename inside `folder` survive a power cut.
-void FlushFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 }  // namespace
@@ -94,7 +52,7 @@ void Prefs::EnsureLoaded() {
     const std::string path = FilePath();
     std::error_code ec;
     // Left by a write that was cut short; the file itself is still whole.
-    fs::remove(TemporaryPath(path), ec);
+    fs::remove(AtomicFile::TemporaryPath(path), ec);
     if (!fs::exists(path, ec)) return;
     if (!fs::is_regular_file(path, ec)) {
         Log::Write("Preferences: cannot read " + path + ": it is not a file; starting with none");
@@ -126,36 +84,14 @@ void Prefs::EnsureLoaded() {
     }
 }
 
-// The new text goes to a temporary file that is flushed to the disk, renamed
-// over the old file, and then the folder is flushed: a kill or a power cut at
-// any moment leaves the old file or the new one, whole. A write that fails
-// leaves the old file and no temporary one.
+// Written atomically (AtomicFile): a kill or a power cut at any moment leaves
+// the old file or the new one, whole.
 void Prefs::Save() {
-    const std::string path = FilePath();
-    const std::string folder = fs::path(path).parent_path().string();
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    const std::string temporary = TemporaryPath(path);
     // Invalid UTF-8 in a value is written as U+FFFD rather than throwing.
     const std::string text =
         nlohmann::json(*values_).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
-    auto fail = [&](const std::string& what) {
-        fs::remove(temporary, ec);
-        Log::Write("Preferences: " + what + "; the change is kept for this run only");
-    };
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::Write("Preferences: cannot write " + temporary + ": " + std::strerror(errno) +
-                   "; the change is kept for this run only");
-        return;
-    }
-    int error = WriteAll(fd, text) && ::fsync(fd) == 0 ? 0 : errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error != 0) return fail("cannot write " + temporary + ": " + std::strerror(error));
-    fs::rename(temporary, path, ec);
-    if (ec) return fail("cannot replace " + path + ": " + ec.message());
-    FlushFolder(folder);
-    if (onSaved_) onSaved_();
+    if (const std::string error = AtomicFile::Write(FilePath(), text); !error.empty())
+        Log::Write("Preferences: " + error + "; the change is kept for this run only");
 }
 
 std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) {

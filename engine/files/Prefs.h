@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/files/AtomicFile.h"
+
 namespace engine {
 
 class Prefs {
@@ -25,9 +27,9 @@ public:
     // $XDG_DATA_HOME/starhop, or ~/.local/share/starhop.
     static std::string DefaultFolder();
     static std::string FilePath();
-    // Told after every write that reached the folder: where a host whose
-    // files live in memory until flushed (a browser's IndexedDB) flushes them.
-    static void SetOnSaved(std::function<void()> onSaved) { onSaved_ = std::move(onSaved); }
+    // Told after every write that reached the folder (of any AtomicFile): where
+    // a host whose files live in memory until flushed (IndexedDB) flushes them.
+    static void SetOnSaved(std::function<void()> onSaved) { AtomicFile::SetOnWritten(std::move(onSaved)); }
 
 private:
     static void EnsureLoaded();
@@ -35,7 +37,6 @@ private:
 
     inline static std::string folder_;
     inline static std::optional<std::map<std::string, std::string>> values_;
-    inline static std::function<void()> onSaved_;
 };
 
 }  // namespace engine

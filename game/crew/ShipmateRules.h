@@ -3,7 +3,10 @@
 // own fields and class-wide flags; these templates hold the steps they share,
 // so a fix to the model lands in both at once. Each class passes in what
 // differs (its preference key, its name field, its death check while hungry).
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/core/Array.h"
 #include "engine/core/Log.h"
@@ -14,6 +17,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "engine/world/ClassStateResets.h"
+#include "engine/world/SavedFields.h"
 #include "game/voyage/Palette.h"
 #include "game/voyage/PlayerNotice.h"
 #include "game/voyage/ShipStats.h"
@@ -47,6 +51,52 @@ struct ShipmateRules {
     template <class Mate>
     static bool AddSicknessReset() {
         return engine::ClassStateResets::AddField(Mate::GotSickness);
+    }
+
+    // What a saved voyage keeps of a shipmate beyond its plain fields: the
+    // class's private sickness flag and the condition its labels show (which
+    // the flags do not always tell: a cured dead shipmate shows healthy).
+    // Loading shows the labels again without touching any flag.
+    template <class Mate>
+    static engine::SavedFields::Entry SavedCondition(const std::string& key) {
+        static const char* const kShown[] = {"healthy", "fine", "sick", "dead"};
+        auto texts = [](const Mate& mate) {
+            return std::vector<std::string>{mate.HealthyText, mate.Fine, Mate::Sick, mate.DeadText};
+        };
+        return {key,
+                [texts] {
+                    engine::SavedValue value{{"sick", Mate::GotSickness}, {"shown", engine::SavedValue::object()}};
+                    engine::SavedFields::ForEachCarrier<Mate>([&](const std::string& name, Mate& mate) {
+                        const std::string now = mate.Healthtext.Length() > 0 ? mate.Healthtext[0]->text : "";
+                        const std::vector<std::string> known = texts(mate);
+                        std::string shown = kShown[0];
+                        for (std::size_t k = 0; k < known.size(); ++k)
+                            if (known[k] == now) shown = kShown[k];
+                        value["shown"][name] = shown;
+                    });
+                    return value;
+                },
+                [](const engine::SavedValue& v) -> std::string {
+                    if (!v.is_object() || !v.contains("sick") || !v.at("sick").is_boolean() || !v.contains("shown") ||
+                        !v.at("shown").is_object())
+                        return "is not a shipmate's condition";
+                    for (const auto& [name, shown] : v.at("shown").items())
+                        if (!shown.is_string() || std::find(std::begin(kShown), std::end(kShown), shown.template get<std::string>()) ==
+                                                       std::end(kShown))
+                            return name + " shows an unknown condition";
+                    return "";
+                },
+                [texts](const engine::SavedValue& v) {
+                    Mate::GotSickness = v.at("sick").template get<bool>();
+                    const engine::Color colours[] = {GoodColour(), CautionColour(), DangerColour(), DangerColour()};
+                    engine::SavedFields::ForEachCarrier<Mate>([&](const std::string& name, Mate& mate) {
+                        if (!v.at("shown").contains(name)) return;
+                        const std::string shown = v.at("shown").at(name).template get<std::string>();
+                        const std::vector<std::string> known = texts(mate);
+                        for (std::size_t k = 0; k < known.size(); ++k)
+                            if (shown == kShown[k]) Show(mate.Healthtext, known[k], colours[k]);
+                    });
+                }};
     }
 
     template <class Mate>

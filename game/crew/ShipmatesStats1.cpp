@@ -1,6 +1,7 @@
 #include "game/crew/ShipmatesStats1.h"
 
 #include "engine/world/ClassStateResets.h"
+#include "engine/world/SavedFields.h"
 #include "engine/world/StateRegistry.h"
 #include "game/crew/ShipmateRules.h"
 
@@ -11,6 +12,15 @@ STARHOP_RESET(ShipmatesStats1, Health);
 STARHOP_RESET(ShipmatesStats1, Sick);
 [[maybe_unused]] static const bool starhop_reset_ShipmatesStats1_GotSickness =
     ShipmateRules::AddSicknessReset<ShipmatesStats1>();
+// What a saved voyage keeps of this shipmate.
+STARHOP_SAVE(ShipmatesStats1, Dead);
+STARHOP_SAVE_FIELD(ShipmatesStats1, Shipmatename1, 0, 200);
+STARHOP_SAVE_FIELD(ShipmatesStats1, HealthMinus, 0, 1e7);
+STARHOP_SAVE_FIELD(ShipmatesStats1, SicknessMinus, 0, 1e7);
+STARHOP_SAVE_FIELD(ShipmatesStats1, FoodCount, -1e7, 1e7);
+STARHOP_SAVE_FIELD(ShipmatesStats1, FeelingFine);
+[[maybe_unused]] static const bool starhop_save_ShipmatesStats1_condition =
+    engine::SavedFields::Add(ShipmateRules::SavedCondition<ShipmatesStats1>("ShipmatesStats1.condition"));
 STARHOP_STATE(ShipmatesStats1, Health);
 STARHOP_STATE(ShipmatesStats1, Dead);
 STARHOP_STATE(ShipmatesStats1, Sick);

@@ -1,6 +1,7 @@
 #include "game/crew/ShipmatesStats2.h"
 
 #include "engine/world/ClassStateResets.h"
+#include "engine/world/SavedFields.h"
 #include "engine/world/StateRegistry.h"
 #include "game/crew/ShipmateRules.h"
 
@@ -12,6 +13,15 @@ STARHOP_RESET(ShipmatesStats2, Sick);
 STARHOP_RESET(ShipmatesStats2, StartGame);
 [[maybe_unused]] static const bool starhop_reset_ShipmatesStats2_GotSickness =
     ShipmateRules::AddSicknessReset<ShipmatesStats2>();
+// What a saved voyage keeps of this shipmate.
+STARHOP_SAVE(ShipmatesStats2, Dead);
+STARHOP_SAVE_FIELD(ShipmatesStats2, Shipmatename2, 0, 200);
+STARHOP_SAVE_FIELD(ShipmatesStats2, HealthMinus, 0, 1e7);
+STARHOP_SAVE_FIELD(ShipmatesStats2, SicknessMinus, 0, 1e7);
+STARHOP_SAVE_FIELD(ShipmatesStats2, FoodCount, -1e7, 1e7);
+STARHOP_SAVE_FIELD(ShipmatesStats2, FeelingFine);
+[[maybe_unused]] static const bool starhop_save_ShipmatesStats2_condition =
+    engine::SavedFields::Add(ShipmateRules::SavedCondition<ShipmatesStats2>("ShipmatesStats2.condition"));
 STARHOP_STATE(ShipmatesStats2, Health);
 STARHOP_STATE(ShipmatesStats2, Dead);
 STARHOP_STATE(ShipmatesStats2, Sick);

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/world/ClassStateResets.h"
+#include "engine/world/SavedFields.h"
 #include "engine/world/StateRegistry.h"
 #include "engine/world/World.h"
 #include "engine/physics/Physics.h"
@@ -17,6 +18,88 @@ namespace starhop {
 
 STARHOP_RESET(MiniMapPointanClick, Raycaston);
 STARHOP_STATE(MiniMapPointanClick, Raycaston);
+STARHOP_SAVE(MiniMapPointanClick, Raycaston);
+
+namespace {
+
+// A planet of the map by name: tagged "Planet" and not a copy made by a travel.
+engine::GameObject* MapPlanet(const engine::SavedValue& name) {
+    if (!name.is_string()) return nullptr;
+    engine::GameObject* planet = engine::GameObject::Find(name.get<std::string>());
+    if (!planet || planet->tag != "Planet" || planet->destroyPending()) return nullptr;
+    const std::string& n = planet->name;
+    return n.size() >= 7 && n.compare(n.size() - 7, 7, "(Clone)") == 0 ? nullptr : planet;
+}
+
+std::vector<engine::GameObject*> GreyPlanets(const MiniMapPointanClick& map) {
+    std::vector<engine::GameObject*> grey;
+    for (engine::GameObject* planet : engine::GameObject::FindGameObjectsWithTag("Planet")) {
+        const auto* renderer = planet->GetComponent<engine::MeshRenderer>();
+        if (MapPlanet(planet->name) == planet && renderer && renderer->sharedMaterial == map.GreyPlanet)
+            grey.push_back(planet);
+    }
+    return grey;
+}
+
+}  // namespace
+
+// The travels made, the planet chosen and every planet turned grey: the map as
+// a saved voyage keeps it. A planet that is not on the map refuses the file.
+[[maybe_unused]] static const bool starhop_save_MiniMapPointanClick_map = engine::SavedFields::Add(
+    {"MiniMapPointanClick.map",
+     [] {
+         engine::SavedValue all = engine::SavedValue::object();
+         engine::SavedFields::ForEachCarrier<MiniMapPointanClick>([&](const std::string& name, MiniMapPointanClick& map) {
+             engine::SavedValue travels = engine::SavedValue::array(), grey = engine::SavedValue::array();
+             for (const auto& planet : map.Travels()) travels.push_back(planet ? planet->name : "");
+             for (engine::GameObject* planet : GreyPlanets(map)) grey.push_back(planet->name);
+             all[name] = {{"travels", travels},
+                          {"selected", map.Selected() ? engine::SavedValue(map.Selected()->name) : engine::SavedValue()},
+                          {"grey", grey}};
+         });
+         return all;
+     },
+     [](const engine::SavedValue& v) -> std::string {
+         if (!v.is_object()) return "is not an object of names";
+         std::string problem;
+         engine::SavedFields::ForEachCarrier<MiniMapPointanClick>([&](const std::string& name, MiniMapPointanClick& map) {
+             if (!problem.empty()) return;
+             const engine::SavedValue* m = v.contains(name) ? &v.at(name) : nullptr;
+             if (!m || !m->is_object() || !m->contains("travels") || !m->at("travels").is_array() ||
+                 !m->contains("grey") || !m->at("grey").is_array() || !m->contains("selected")) {
+                 problem = name + " is not a map";
+                 return;
+             }
+             if (static_cast<int>(m->at("travels").size()) > map.Spawnpoints.Length()) {
+                 problem = name + " has more travels than the map has slots";
+                 return;
+             }
+             std::vector<engine::GameObject*> seen;
+             for (const engine::SavedValue& planet : m->at("travels")) {
+                 engine::GameObject* found = MapPlanet(planet);
+                 if (!found || std::find(seen.begin(), seen.end(), found) != seen.end()) {
+                     problem = name + " travels to a planet that is not on the map: " + planet.dump();
+                     return;
+                 }
+                 seen.push_back(found);
+             }
+             for (const engine::SavedValue& planet : m->at("grey"))
+                 if (!MapPlanet(planet)) problem = name + " greys a planet that is not on the map: " + planet.dump();
+             if (!m->at("selected").is_null() && !MapPlanet(m->at("selected")))
+                 problem = name + " has chosen a planet that is not on the map";
+         });
+         return problem;
+     },
+     [](const engine::SavedValue& v) {
+         engine::SavedFields::ForEachCarrier<MiniMapPointanClick>([&](const std::string& name, MiniMapPointanClick& map) {
+             const engine::SavedValue& m = v.at(name);
+             std::vector<engine::GameObject*> travels;
+             for (const engine::SavedValue& planet : m.at("travels")) travels.push_back(MapPlanet(planet));
+             map.RestoreTravels(travels, m.at("selected").is_null() ? nullptr : MapPlanet(m.at("selected")));
+             for (const engine::SavedValue& planet : m.at("grey"))
+                 MapPlanet(planet)->RequireComponent<engine::MeshRenderer>().sharedMaterial = map.GreyPlanet;
+         });
+     }});
 STARHOP_FIELD(MiniMapPointanClick, BlackCover);
 STARHOP_FIELD(MiniMapPointanClick, Ship);
 STARHOP_FIELD(MiniMapPointanClick, ArrowSprite);
@@ -167,6 +250,7 @@ void MiniMapPointanClick::TravelDestination() {
     // Reading the slot first refuses a travel past the last slot with no change.
     const engine::Transform& slot = Spawnpoints[i]->transform();
     engine::Instantiate(*SelectedPlanet, slot.position(), slot.rotation());
+    travels_.push_back(SelectedPlanet);
     ++Planetpopup;
     ++i;
     Raycaston = false;
@@ -190,6 +274,23 @@ void MiniMapPointanClick::CheckSecondPlanet() {
     const engine::Vector3 second = SecondPlanet->transform().position();
     const engine::Vector3 current = CurrentPlanet->transform().position();
     if (second.z == current.z && second.x != current.x) MakeGrey(*SecondPlanet, GreyPlanet);
+}
+
+void MiniMapPointanClick::RestoreTravels(const std::vector<engine::GameObject*>& planets, engine::GameObject* selected) {
+    // Put back once: a second call finds the travels made.
+    if (!travels_.empty()) return;
+    for (engine::GameObject* planet : planets) {
+        const engine::Transform& slot = Spawnpoints[i]->transform();
+        engine::Instantiate(*planet, slot.position(), slot.rotation());
+        travels_.push_back(planet);
+        ++Planetpopup;
+        ++i;
+        CurrentPlanet = planet;
+        MakeGrey(*planet, GreyPlanet);
+    }
+    FirstPlanet = !planets.empty();
+    SelectedPlanet = selected;
+    if (SelectedPlanet) ArrowMovement();
 }
 
 void MiniMapPointanClick::ArrowMovement() {

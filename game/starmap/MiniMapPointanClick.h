@@ -5,6 +5,7 @@
 // the black cover and the line sprites follow the number of travels.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Array.h"
 #include "engine/world/Behaviour.h"
@@ -86,11 +87,20 @@ public:
     // The planet FindSecondPlanet found, for the map to point it out.
     const engine::Ref<engine::GameObject>& FoundPlanet() const { return SecondPlanet; }
 
+    // For a saved voyage: the planets travelled to, in order, and the one
+    // chosen now. RestoreTravels puts them back on a freshly started map, as
+    // the travels left it: a copy of each at its slot, the last one current.
+    const std::vector<engine::Ref<engine::GameObject>>& Travels() const { return travels_; }
+    const engine::Ref<engine::GameObject>& Selected() const { return SelectedPlanet; }
+    void RestoreTravels(const std::vector<engine::GameObject*>& planets, engine::GameObject* selected);
+
 private:
     void ArrowMovement();
     void EvaluatePress();
     void UpdateTravelButton();
     void ShowProgress();
+
+    std::vector<engine::Ref<engine::GameObject>> travels_;
 };
 
 }  // namespace starhop

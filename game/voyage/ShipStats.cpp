@@ -6,6 +6,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/world/ClassStateResets.h"
+#include "engine/world/SavedFields.h"
 #include "engine/world/StateRegistry.h"
 #include "engine/time/Time.h"
 #include "game/voyage/CrewDeaths.h"
@@ -16,6 +17,10 @@ namespace starhop {
 STARHOP_RESET(ShipStats, currency);
 STARHOP_RESET(ShipStats, Fuel);
 STARHOP_RESET(ShipStats, Food);
+// Fuel and food may overshoot 0..100 within a frame, before the next clamp.
+STARHOP_SAVE(ShipStats, currency, -1e7, 1e7);
+STARHOP_SAVE(ShipStats, Fuel, -20, 120);
+STARHOP_SAVE(ShipStats, Food, -20, 120);
 STARHOP_STATE(ShipStats, currency);
 STARHOP_STATE(ShipStats, Fuel);
 STARHOP_STATE(ShipStats, Food);

@@ -6,12 +6,22 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/world/SavedFields.h"
 #include "engine/world/StateRegistry.h"
 #include "game/voyage/PlayerNotice.h"
 #include "game/voyage/ShipStats.h"
 #include "game/voyage/SoundCues.h"
 
 namespace starhop {
+
+// What a saved voyage keeps of each store: its stock, the amounts chosen and
+// the prices it drew.
+STARHOP_SAVE_FIELD(Store, MaxFuel, 0, 1e6);
+STARHOP_SAVE_FIELD(Store, MaxFood, 0, 1e6);
+STARHOP_SAVE_FIELD(Store, AmountFuel, 0, 1e6);
+STARHOP_SAVE_FIELD(Store, AmountFood, 0, 1e6);
+STARHOP_SAVE_FIELD(Store, FuelCost, 0, 1e6);
+STARHOP_SAVE_FIELD(Store, FoodCost, 0, 1e6);
 
 STARHOP_FIELD(Store, MaxFuel);
 STARHOP_FIELD(Store, MaxFood);

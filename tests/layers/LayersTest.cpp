@@ -31,7 +31,7 @@ const std::map<std::string, int> kFloors = {
     {"game/voyage", 12},
     {"game/crew", 13},           {"game/starmap", 13},         {"game/encounters", 13},
     {"game/minigames", 14},
-    {"scenes/content", 15},      {"scenes/music", 15},
+    {"scenes/content", 15},      {"scenes/music", 15},         {"game/save", 15},  // the saved voyage
     {"scenes/kit", 16},
     {"scenes/views", 17},
     {"scenes/builders", 18},

@@ -1,0 +1,45 @@
+#pragma once
+// When the voyage is saved. At once after anything that changes it for good:
+// a tap or click (a travel, a purchase, a cure, an event's choice, a
+// mini-game's result, the pause), the ship set going or halted (an arrival
+// at a stop), a view opened or left, the game paused, the window or page
+// losing focus; and otherwise at most once every PeriodSeconds while the
+// ship flies. While a mini-game runs nothing is written: the save made as it
+// began stands, so a kill in the middle gives the same start again, with its
+// costs paid once and the same draws, never a better or a worse outcome.
+// A won or lost voyage removes its save: one continue save a run.
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Canvas.h"
+#include "engine/world/Behaviour.h"
+#include "game/save/VoyageView.h"
+#include "game/starmap/MiniMapPointanClick.h"
+
+namespace starhop {
+
+class VoyageAutosave : public engine::Behaviour {
+public:
+    engine::Ref<VoyageView> View;
+    engine::Ref<MiniMapPointanClick> Map;
+    engine::Ref<engine::Canvas> Lose;
+    engine::Ref<engine::Canvas> Arrival;
+    float PeriodSeconds = 3.0f;  // of real time, while flying
+
+    int Saves = 0;  // written this voyage
+
+    void LateUpdate() override;
+
+    // Writes the voyage now.
+    void SaveNow();
+
+private:
+    std::string lastView_;
+    bool wasFocused_ = true;
+    bool wasMoving_ = false;
+    bool wasPaused_ = false;
+    bool ended_ = false;
+    float sinceSave_ = 0.0f;
+};
+
+}  // namespace starhop

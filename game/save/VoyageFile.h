@@ -1,0 +1,73 @@
+#pragma once
+// The saved voyage: one versioned JSON file, voyage.json, in the storage
+// folder (beside prefs.json), written atomically (engine/files/AtomicFile).
+//
+// What a voyage is: every value registered with STARHOP_SAVE beside its code
+// (engine/world/SavedFields.h), the view and the pop-ups open, and the random
+// generator twice: as it stood when "Program" began to be built, and now.
+// Restoring rebuilds "Program" from the first of the two, so that everything
+// the scene draws while it is built and started (the planets' places on the
+// map, the stores' prices, the encounters and events the stops hold) comes
+// out exactly as it did; then the saved values are put back over it, the
+// travels are made again (a copy of each planet at its slot), and last the
+// generator goes on from where it was (VoyageResume). New voyage state is one
+// STARHOP_SAVE line beside its code; nothing here changes.
+//
+// The file is outside input: Read refuses one that is unreadable, too large,
+// not JSON, of another format or version, or whose values are of the wrong
+// type or out of range; VoyageResume refuses one that names a planet or an
+// object the scene does not have. A refused file is kept aside as
+// voyage.json.corrupt-N, the menu says why, and the game plays on.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/world/SavedFields.h"
+
+namespace starhop {
+
+// What the menu tells of a saved voyage.
+struct VoyageHeadline {
+    std::vector<std::string> crew;
+    int hop = 0;   // travels made
+    int hops = 0;  // travels a voyage has
+};
+
+class VoyageFile {
+public:
+    static constexpr int kVersion = 1;
+    static constexpr const char* kFormat = "starhop voyage";
+
+    static std::string Path();
+    static bool Exists();
+
+    // The voyage as it stands; "" or why it could not be written (also logged).
+    static std::string Write(const engine::SavedValue& view, const VoyageHeadline& headline);
+    // The file, checked as far as it can be without the scene; on a problem,
+    // nothing, the file kept aside and `refusal` set.
+    static std::optional<engine::SavedValue> Read();
+    static VoyageHeadline HeadlineOf(const engine::SavedValue& save);
+    // A won or lost voyage, or one the player chose to replace.
+    static void Remove();
+    // Keeps the file aside and tells the menu `why`.
+    static void Refuse(const std::string& why);
+
+    // Continue: the next "Program" is built from `save`.
+    static void BeginResume(engine::SavedValue save);
+    // Called first thing by "Program"'s builder: seeds the generator for a
+    // resumed voyage and notes where the new voyage's draws begin.
+    static void BeginVoyage();
+
+    // The save Continue opened, until VoyageResume has put it back.
+    inline static std::optional<engine::SavedValue> resuming;
+    // What the menu says of the last file refused; empty when none was.
+    inline static std::string refusal;
+    // The generator as it stood when "Program" began to be built.
+    inline static std::uint64_t randomAtStart = 0;
+
+    // Largest file read: a save is a few kilobytes.
+    static constexpr std::uintmax_t kLargest = 1 << 20;
+};
+
+}  // namespace starhop
