@@ -1,5 +1,6 @@
 #include "play/DemoPilot.h"
 
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -296,8 +297,10 @@ void DemoPilot::DecidePopup(const std::string& planet) {
 // Tops fuel up to a full tank, as far as the money goes, then food, keeping
 // the price of a cure aside. One press a decision.
 void DemoPilot::DecideTrade(GameObject& popup) {
-    const std::string back = popup.name.substr(0, popup.name.size() - 6) + " Trade Back";
-    Store* store = popup.GetComponent<Store>();
+    const std::string planet = popup.name.substr(0, popup.name.size() - 6);
+    const std::string back = planet + " Trade Back";
+    GameObject* holder = GameObject::Find(planet + " Store");
+    Store* store = holder ? holder->GetComponent<Store>() : nullptr;
     if (!store) return TapButton(back);
     auto wanted = [](float level, int stock, int price, int money) {
         int units = std::min(stock, static_cast<int>((100.0f - level) / 10.0f));
@@ -320,6 +323,18 @@ void DemoPilot::DecideTrade(GameObject& popup) {
     TapButton(back, 10);
 }
 
+// How much the pilot wants a planet of `kind` now: for what it has not yet met.
+float DemoPilot::Wanted(PlanetTerms::Kind kind) const {
+    switch (kind) {
+        case PlanetTerms::Kind::Trader: return Reached("encounter read") ? 0.0f : 1.0f;
+        case PlanetTerms::Kind::Hunting: return Reached("hunt played") && Reached("crystal caught") ? 0.0f : 1.5f;
+        case PlanetTerms::Kind::Danger:
+            return Reached("drone beaten") && Reached("asteroid field played") ? 0.0f : 2.0f;
+        case PlanetTerms::Kind::Depot: return 0.5f;
+    }
+    return 0.0f;
+}
+
 void DemoPilot::DecideMap() {
     const auto* map = Find<MiniMapPointanClick>("Star Map");
     const engine::Camera* camera = Find<engine::Camera>("Map Camera");
@@ -338,7 +353,11 @@ void DemoPilot::DecideMap() {
         const bool next = map->Planetpopup == 0 ? p.z == tuning::kRowZ0
                                                 : p.z <= at.z - tuning::kShortestHop &&
                                                       p.z >= at.z + tuning::kFarthestReach && p.x != at.x;
-        const float off = std::abs(p.x - tuning::kMapX);
+        // Nearest the middle; the careful pilot first seeks out what the
+        // voyage has not yet shown it, from what the map says a planet holds.
+        float off = std::abs(p.x - tuning::kMapX);
+        if (style_ == Style::Careful)
+            if (const PlanetProfile* profile = planet->GetComponent<PlanetProfile>()) off -= 1000.0f * Wanted(profile->Terms.kind);
         if (next && off < best) best = off, target = planet;
     }
     if (!target) return TapButton("To The Ship", 10);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "game/starmap/PlanetProfile.h"
 
 namespace engine {
 class GameObject;
@@ -71,6 +72,7 @@ private:
     void DecidePopup(const std::string& planet);
     void DecideTrade(engine::GameObject& popup);
     void DecideMap();
+    float Wanted(PlanetTerms::Kind kind) const;
     void DecideHunt();
     void Fly();
     void Dodge();

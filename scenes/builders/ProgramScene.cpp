@@ -3,6 +3,7 @@
 
 #include "engine/loop/SceneManager.h"
 #include "engine/world/ClassStateResets.h"
+#include "game/save/VoyageFile.h"
 #include "game/voyage/MainMenu.h"
 #include "game/voyage/MovingSpeed.h"
 #include "game/voyage/Pause.h"
@@ -70,6 +71,7 @@ void BuildVoyageControls(Wiring& w) {
     w.asteroidContinue->AddListener(engine::Action(*w.asteroids, &MiniGameAsteroids::LeaveGame));
     w.asteroidContinue->AddListener(engine::Action(*w.asteroidEvent, &EventPop::StopAstroidMiniGame));
     w.huntingShipButton->AddListener(engine::Action(*w.huntingEvent, &EventPop::StopHuntingGame));
+    w.huntingShipButton->AddListener(engine::Action(*w.storeReturn, &StoreReturn::Reopen));
 
     w.flyButton->AddListener(engine::Action(w.ship->RequireComponent<MovingSpeed>(), &MovingSpeed::Resume));
     HopGate& gate = GameObject::Create("Hop Gate").AddComponent<HopGate>();
@@ -102,6 +104,7 @@ void BuildProgramScene() {
     // A voyage starts clean: nothing the last one left in a class-wide field
     // (a sickness, a frozen ship) carries over into this one.
     engine::ClassStateResets::ResetGameState();
+    VoyageFile::BeginVoyage();
     program::Wiring wiring;
     program::BuildShipView(wiring);
     program::BuildAsteroidField(wiring);
@@ -112,6 +115,7 @@ void BuildProgramScene() {
     program::BuildDroneEncounter(wiring);
     program::BuildStops(wiring);
     program::BuildVoyageControls(wiring);
+    program::BuildVoyageSaving(wiring);
 }
 
 }  // namespace starhop

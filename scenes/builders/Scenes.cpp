@@ -5,6 +5,7 @@
 #include "engine/world/GameObject.h"
 #include "engine/loop/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "game/voyage/EventDeal.h"
 #include "scenes/content/Content.h"
 #include "scenes/builders/SceneBuilders.h"
 
@@ -20,19 +21,19 @@ void RegisterGameScenes() {
 
 namespace {
 
-// The buttons that open the first story event leading into `game` and accept
-// it: a space event's accept, or a planet's hunting offer and then its accept.
+// The buttons that lead into `game`: the first event's accept, with an
+// asteroid card dealt onto it, or the first planet's hunting offer and then
+// its accept.
 std::vector<std::string> FirstEventInto(content::MiniGame game) {
-    const std::vector<content::StoryEvent>& events = content::SpaceEvents();
-    for (std::size_t k = 0; k < events.size(); ++k)
-        if (events[k].game == game) return {"Event " + std::to_string(k + 1) + " Accept"};
-    const std::vector<content::PlanetStop>& stops = content::PlanetStops();
-    for (std::size_t k = 0; k < stops.size(); ++k) {
-        if (stops[k].huntingTrip < 0) continue;
-        if (content::HuntingTrips().at(static_cast<std::size_t>(stops[k].huntingTrip)).game != game) continue;
-        const std::string planet = "Planet " + std::to_string(k + 1);
-        return {planet + " Hunt Offer", planet + " Trip Accept"};
-    }
+    if (game == content::MiniGame::Hunting) return {"Planet 1 Hunt Offer", "Planet 1 Trip Accept"};
+    engine::GameObject* popup = engine::GameObject::Find("Event 1 Popup");
+    EventDeal* deal = popup ? popup->GetComponent<EventDeal>() : nullptr;
+    if (!deal) return {"(no such event)"};
+    for (const content::StoryEvent& card : content::HazardEvents())
+        if (card.game == game) {
+            deal->Deal(card);
+            return {"Event 1 Accept"};
+        }
     return {"(no such event)"};
 }
 

@@ -1,4 +1,4 @@
-// The planets' stores and the stars over them, the asteroid field's verdicts, the shipmates'
+// What the map's planets hold and the stars over them, the asteroid field's verdicts, the shipmates'
 // conditions and the credits.
 #include "scenes/content/Content.h"
 
@@ -6,42 +6,67 @@
 
 namespace starhop::content {
 
-const std::vector<PlanetStop>& PlanetStops() {
-    // Prices follow the encounters' stories: the ghost's honesty box is cheap,
-    // the greenhouse sells food for little, the ruined shopkeeper gives his
-    // stock away, and the owner with the shotgun keeps his word on fuel.
-    static const std::vector<PlanetStop> stops = {
-        {Encounter::Depot, 4, 3, 10, 26, 5, 21, -1},
-        {Encounter::Family, 3, 4, 10, 31, 5, 21, -1},
-        {Encounter::Raided, 3, 1, 10, 26, 15, 31, 0},
-        {Encounter::Ghost, 3, 3, 5, 16, 5, 16, -1},
-        {Encounter::Greenhouse, 2, 5, 15, 31, 5, 16, 1},
-        {Encounter::Pirates, 5, 4, 10, 26, 10, 26, -1},
-        {Encounter::Depot, 4, 3, 10, 26, 5, 21, -1},
-        {Encounter::Ruined, 2, 2, 0, 5, 0, 5, 2},
-        {Encounter::Shotgun, 3, 3, 0, 5, 15, 31, -1},
+Encounter TraderAt(int hop) {
+    static const std::array<Encounter, 7> order = {Encounter::Family, Encounter::Raided, Encounter::Ghost,
+                                                   Encounter::Greenhouse, Encounter::Pirates, Encounter::Ruined,
+                                                   Encounter::Shotgun};
+    return order[static_cast<std::size_t>(hop > 0 ? hop - 1 : 0) % order.size()];
+}
+
+const std::vector<PlanetTerms>& MapPlanets() {
+    using Kind = PlanetTerms::Kind;
+    static const std::array<const char*, 36> names = {
+        "Vesta",   "Ormond", "Kiruna", "Tamsin",  "Halcyon", "Brisk",  "Quell",   "Marrow", "Ostra",
+        "Pell",    "Caddis", "Ysolde", "Gantry",  "Fenwick", "Luma",   "Sorrel",  "Dunmore", "Keel",
+        "Aster",   "Hobb",   "Ivory",  "Nadir",   "Petra",   "Rook",   "Selkie",  "Thule",  "Umber",
+        "Wicker",  "Zephyr", "Carrow", "Elm",     "Gilder",  "Juno",   "Mossby",  "Tarn",   "Vireo"};
+    // Per kind three variants, so that two planets of one kind still differ:
+    // cheap fuel, cheap food, or both middling. Stock first, then the price
+    // bounds of fuel and of food. Depots are fair and well stocked; the
+    // shop-keepers sell food cheap; hunting grounds keep little and charge
+    // for it, since the plain pays in crystals; the dangers sell a lot for
+    // little, behind a hazard.
+    struct Variant {
+        int fuel, food, minFuel, maxFuel, minFood, maxFood;
     };
-    return stops;
+    static const std::array<std::array<Variant, 3>, 4> variants = {{
+        {{{4, 3, 10, 26, 5, 21}, {4, 3, 5, 21, 10, 26}, {4, 4, 15, 26, 5, 16}}},
+        {{{3, 4, 10, 31, 5, 16}, {3, 4, 10, 26, 5, 21}, {3, 4, 5, 21, 10, 26}}},
+        {{{3, 2, 15, 31, 10, 26}, {3, 2, 10, 26, 15, 31}, {3, 2, 15, 26, 10, 21}}},
+        {{{5, 5, 5, 16, 5, 11}, {5, 5, 0, 11, 5, 16}, {5, 5, 5, 11, 0, 11}}},
+    }};
+    static const std::vector<PlanetTerms> planets = [] {
+        std::vector<PlanetTerms> list;
+        for (std::size_t k = 0; k < names.size(); ++k) {
+            const Variant& v = variants[k % 4][(k / 4) % 3];
+            list.push_back({names[k], static_cast<Kind>(k % 4), v.fuel, v.food, v.minFuel, v.maxFuel, v.minFood,
+                            v.maxFood});
+        }
+        return list;
+    }();
+    return planets;
+}
+
+const std::vector<std::string>& KindTitles() {
+    static const std::vector<std::string> titles = {"Supply Depot", "", "Hunting Lodge", "Free Port"};
+    return titles;
+}
+
+const std::vector<std::string>& KindDescriptions() {
+    static const std::vector<std::string> descriptions = {
+        "A robot clerk hums behind thick glass. Fuel and rations, cash only, no haggling.",
+        "",
+        "A shack at the edge of a crystal plain. The lodge keeps a little fuel and less food: most who land here "
+        "hunt for their supper.",
+        "Nobody polices this port, so nobody taxes it either. Whoever made it through the approach trades cheap.",
+    };
+    return descriptions;
 }
 
 const engine::Array<std::string>& StarAdjectives() {
     static const engine::Array<std::string> adjectives = {"dim", "faint", "few", "far apart", "cold", "pale",
                                                           "restless", "red", "young", "fading"};
     return adjectives;
-}
-
-std::string DepotName(int hop) {
-    static const std::array<const char*, 3> names = {"Kepler Waystation Supply Depot", "Halvard Ring Supply Depot",
-                                                     "Last Light Supply Depot"};
-    return names[static_cast<std::size_t>(hop) % names.size()];
-}
-
-std::string DepotDescription(int hop) {
-    static const std::array<const char*, 3> descriptions = {
-        "A robot clerk hums behind thick glass. Fuel and rations, cash only, no haggling.",
-        "The depot is a ring of tanks around a tiny office. A sign says the prices change with the tides.",
-        "A lonely depot at the edge of the charted lanes. The clerk says you are the first ship this month."};
-    return descriptions[static_cast<std::size_t>(hop) % descriptions.size()];
 }
 
 const AsteroidOutcomes& AsteroidOutcomeTexts() {

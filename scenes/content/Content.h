@@ -1,50 +1,37 @@
 #pragma once
-// What the voyage says and sells: the story events met between planets, the
-// asteroid field's outcome texts, the shipmates' condition texts, every
-// planet's store, and the credits.
+// What the voyage says and sells: the story events met between planets, what
+// the map's planets hold, the asteroid field's outcome texts, the shipmates'
+// condition texts, and the credits.
 #include <string>
 #include <vector>
 
 #include "engine/core/Array.h"
+#include "game/starmap/PlanetProfile.h"
+#include "game/voyage/EventCard.h"
 
 namespace starhop::content {
 
-// Drone: a drone fight in the ship view itself (DroneEncounter.cpp).
-enum class MiniGame { None, Asteroids, Hunting, Drone };
+using StoryEvent = EventCard;
+using MiniGame = EventCard::Game;
 
-struct StoryEvent {
-    std::string title;
-    std::string story;
-    int lostFuel = 0;   // percent points; negative gives
-    int lostFood = 0;
-    int lostMoney = 0;  // dollars; negative gives
-    MiniGame game = MiniGame::None;
-    std::string accept;   // the button that takes the event
-    std::string decline;  // empty: the event cannot be declined
-    std::string person;   // the role of the one met, named at random; empty: no one
-};
-
-// The events met in open space, one before each planet, in voyage order.
-const std::vector<StoryEvent>& SpaceEvents();
-// The hunting trips offered on some planets; index by PlanetStop::huntingTrip.
+// The space events a leg may meet: calm ones, and the hazards met on the way
+// into a danger planet. The voyage shuffles each deck.
+const std::vector<StoryEvent>& CalmEvents();
+const std::vector<StoryEvent>& HazardEvents();
+// The hunting trip offered at the hunting grounds.
 const std::vector<StoryEvent>& HuntingTrips();
 
-// Which encounter screen greets the player at a planet's store.
-enum class Encounter { Depot, Raided, Family, Ghost, Greenhouse, Pirates, Ruined, Shotgun };
+// Which encounter screen a planet's shop-keeper is, by hop.
+enum class Encounter { Raided, Family, Ghost, Greenhouse, Pirates, Ruined, Shotgun };
+Encounter TraderAt(int hop);
 
-struct PlanetStop {
-    Encounter encounter = Encounter::Depot;
-    int fuelStock = 0, foodStock = 0;  // units of 10 percent points
-    int minFuelPrice = 0, maxFuelPrice = 0;  // dollars a unit, the maximum excluded
-    int minFoodPrice = 0, maxFoodPrice = 0;
-    int huntingTrip = -1;  // an entry of HuntingTrips(), or none
-};
-
-// One entry per hop, in voyage order.
-const std::vector<PlanetStop>& PlanetStops();
-// The plain supply depots' greeting (they have no owner to talk to).
-std::string DepotName(int hop);
-std::string DepotDescription(int hop);
+// What the planets of the map hold: one profile a pool planet, so that every
+// voyage's shuffle puts other planets, and other kinds of stop, in each row.
+const std::vector<PlanetTerms>& MapPlanets();
+// What a store that is not a shop-keeper's calls itself after its planet's
+// name, and what it says of itself; by PlanetTerms::Kind.
+const std::vector<std::string>& KindTitles();
+const std::vector<std::string>& KindDescriptions();
 
 struct AsteroidOutcomes {
     std::string zero, one, four, seven, nine, ten;

@@ -99,9 +99,14 @@ inline constexpr int kShipmateHealth = 100;
 inline constexpr engine::Vector3 kAsteroidFieldCentre{3000.0f, 0.0f, 0.0f};
 inline constexpr float kFieldHalfWidth = 100.0f;   // x
 inline constexpr float kFieldHalfHeight = 110.0f;  // z
+// The field thickens over a game: launches from 0.9 s apart to 0.3 s, rocks
+// from 85 to 120 units a second. Sitting still then takes seven hits or more;
+// a steady thumb keeps to a few.
 inline constexpr float kAsteroidLaunchSeconds = 0.9f;
+inline constexpr float kAsteroidLastLaunchSeconds = 0.3f;
 inline constexpr int kAsteroidSpeed = 85;
-inline constexpr int kAsteroidPool = 8;
+inline constexpr int kAsteroidLastSpeed = 120;
+inline constexpr int kAsteroidPool = 16;  // enough that no rock in flight is taken for a launch
 inline constexpr float kAsteroidRadius = 9.0f;
 inline constexpr float kFieldShipRadius = 7.0f;
 inline constexpr float kFingerLift = 24.0f;  // the ship above a finger pressed on it

@@ -4,7 +4,9 @@
 
 #include "engine/core/Format.h"
 #include "engine/physics/Collider.h"
+#include "game/minigames/AsteroidPace.h"
 #include "game/minigames/AstroidGameobject.h"
+#include "game/voyage/Difficulty.h"
 #include "game/minigames/HitShake.h"
 #include "game/voyage/ResourceEcho.h"
 #include "scenes/content/Content.h"
@@ -105,13 +107,13 @@ void BuildAsteroidField(Wiring& w) {
 
     // The pool waits at one park position above the top of the view, each rock
     // turned so that its right axis points down the field, a little askew.
-    const std::array<float, kAsteroidPool> skew = {-10.0f, 6.0f, -3.0f, 9.0f, 0.0f, -7.0f, 4.0f, -5.0f};
+    const std::array<float, 8> skew = {-10.0f, 6.0f, -3.0f, 9.0f, 0.0f, -7.0f, 4.0f, -5.0f};
     const Vector3 park = kCentre + Vector3(0, 0, 700);
     for (int k = 0; k < kAsteroidPool; ++k) {
         GameObject& rock = kit::GrowPlanet("Asteroid " + std::to_string(k + 1), kit::LookNamed("rocky"), 8, park,
                                            kAsteroidRadius * 0.8f);
         rock.tag = "Astroid";
-        rock.transform().localRotation = engine::EulerDegrees(0, 90.0f + skew[static_cast<std::size_t>(k)], 0);
+        rock.transform().localRotation = engine::EulerDegrees(0, 90.0f + skew[static_cast<std::size_t>(k) % skew.size()], 0);
         auto& collider = rock.AddComponent<engine::SphereCollider>();
         collider.isTrigger = true;
         collider.radius = 1.1f;
@@ -147,8 +149,19 @@ void BuildAsteroidField(Wiring& w) {
                                 TextAnchor::MiddleCenter, ui::kInk);
         echo.Prefix = fuel ? "Fuel " : "Food ";
     }
-    ui::Label(bar, "Asteroid Help", ui::Between({0.62f, 0}, {1, 1}, {0, 0}, {20, 0}), "Drag anywhere to steer",
-              ui::kBodySize, TextAnchor::MiddleRight, ui::kDim);
+    // The help line says what to do before a game and how long is left
+    // during one.
+    engine::Text& help = ui::Label(bar, "Asteroid Help", ui::Between({0.62f, 0}, {1, 1}, {0, 0}, {20, 0}),
+                                   "Drag anywhere to steer", ui::kBodySize, TextAnchor::MiddleRight, ui::kDim);
+    AsteroidPace& pace = ship.AddComponent<AsteroidPace>();
+    pace.Game = game;
+    pace.Clock = help;
+    pace.Idle = help.text;
+    const float thicker = Difficulty::PaceScale(Difficulty::Current());
+    pace.FirstLaunchSeconds = kAsteroidLaunchSeconds / thicker;
+    pace.LastLaunchSeconds = kAsteroidLastLaunchSeconds / thicker;
+    pace.FirstSpeed = kAsteroidSpeed;
+    pace.LastSpeed = kAsteroidLastSpeed;
 
     engine::Canvas& start = ui::MakeCanvas("Asteroid Start", 20, false);
     engine::Text* intro = nullptr;

@@ -18,9 +18,11 @@
 #include "game/minigames/DroneFight.h"
 #include "game/minigames/HuntingMiniGame.h"
 #include "game/minigames/MiniGameAsteroids.h"
+#include "game/starmap/LegPlanner.h"
 #include "game/starmap/MiniMapPointanClick.h"
 #include "game/voyage/EventPop.h"
 #include "game/voyage/ShipStats.h"
+#include "game/voyage/StoreReturn.h"
 
 namespace starhop::program {
 
@@ -66,6 +68,7 @@ struct Wiring {
     engine::Ref<engine::Text> mapHint;
     engine::Ref<engine::Button> findButton;
     engine::Ref<engine::GameObject> foundMark;
+    engine::Ref<LegPlanner> legs;  // deals each leg's stops from the planet chosen
 
     // The stops along the course (Stops.cpp).
     engine::Array<engine::Ref<engine::Canvas>> popups;
@@ -75,6 +78,7 @@ struct Wiring {
     engine::Ref<engine::Button> arrivalCreditsButton;
     engine::Ref<EventPop> asteroidEvent;  // any asteroid event: they all switch the same views
     engine::Ref<EventPop> huntingEvent;
+    engine::Ref<StoreReturn> storeReturn;  // the store a hunt left from
 };
 
 void BuildShipView(Wiring& wiring);
@@ -88,5 +92,8 @@ void BuildStops(Wiring& wiring);
 // What ties the views together: the exits of the mini-games, the hop gate,
 // the pause and the music.
 void BuildVoyageControls(Wiring& wiring);
+// The saved voyage: when it is written and, on Continue, putting it back.
+// Built last, so that putting it back starts after everything else.
+void BuildVoyageSaving(Wiring& wiring);
 
 }  // namespace starhop::program

@@ -17,6 +17,10 @@
 #include "game/starmap/RotatePlanet2.h"
 #include "game/planets/PlanetBuildProgress.h"
 #include "engine/behaviours/FaceMaterialMirror.h"
+#include "engine/behaviours/FollowPosition.h"
+#include "game/starmap/LegPlanner.h"
+#include "game/starmap/PlanetProfile.h"
+#include "scenes/content/Content.h"
 #include "engine/behaviours/KeepScreenSize.h"
 #include "scenes/kit/Meshes.h"
 #include "game/starmap/NextRowMarks.h"
@@ -41,12 +45,25 @@ using namespace tuning;
 
 namespace {
 
-// The columns (-1, 0, 1) each row's slots stand in. Every row has two
-// columns at least, so from any planet some planet of the next row lies in
-// another column: there is always a legal hop.
+// The columns (-1, 0, 1) each row's slots stand in. Every row has all three,
+// so from any planet two planets of the next row lie in another column:
+// every hop after the first is a choice between two at least.
 const std::array<std::vector<int>, kRows> kRowColumns = {{
-    {-1, 0, 1}, {-1, 1}, {-1, 0, 1}, {0, 1}, {-1, 0}, {-1, 0, 1}, {-1, 1}, {0, 1}, {-1, 0, 1}, {-1, 0}, {-1, 1},
+    {-1, 0, 1}, {-1, 0, 1}, {-1, 0, 1}, {-1, 0, 1}, {-1, 0, 1}, {-1, 0, 1},
+    {-1, 0, 1}, {-1, 0, 1}, {-1, 0, 1}, {-1, 0, 1}, {-1, 0, 1},
 }};
+
+// A map planet's badge: a ring of its kind's colour around it, read against
+// the legend on the map's bar.
+Color KindColour(PlanetTerms::Kind kind) {
+    switch (kind) {
+        case PlanetTerms::Kind::Depot: return {0.45f, 0.85f, 0.55f, 1.0f};
+        case PlanetTerms::Kind::Trader: return {0.45f, 0.7f, 1.0f, 1.0f};
+        case PlanetTerms::Kind::Hunting: return {1.0f, 0.78f, 0.3f, 1.0f};
+        case PlanetTerms::Kind::Danger: return {1.0f, 0.35f, 0.3f, 1.0f};
+    }
+    return ui::kInk;
+}
 
 float RowZ(int row) { return kRowZ[static_cast<std::size_t>(std::clamp(row, 0, kRows - 1))]; }
 
@@ -72,6 +89,17 @@ GameObject& PoolPlanet(int index, Vector3 parked) {
     planet.AddComponent<engine::MeshRenderer>().sharedMaterial =
         engine::Material::Create("Standard", look.colour->planetColour);
     planet.AddComponent<engine::FaceMaterialMirror>();
+    // What it holds, for the map's note and the leg that ends here.
+    const std::vector<PlanetTerms>& profiles = content::MapPlanets();
+    const PlanetTerms& terms = profiles[static_cast<std::size_t>(index) % profiles.size()];
+    planet.AddComponent<PlanetProfile>().Terms = terms;
+    GameObject& badge = GameObject::Create(planet.name + " Badge");
+    badge.transform().localPosition = parked - Vector3(0, 8, 0);
+    kit::Sprite(planet.name + " Badge Ring", SpriteRenderer::Shape::Circle, KindColour(terms.kind), {0, 0, 0},
+                kit::FlatOnGround(), Vector3(2.0f * radius + 26.0f), 1, &badge);
+    engine::FollowPosition& follow = badge.AddComponent<engine::FollowPosition>();
+    follow.Target = planet;
+    follow.Offset = {0, -8, 0};
     if (index % 2 == 0)
         AddSpin<RotatePlanet>(planet);
     else
@@ -190,6 +218,12 @@ void BuildStarMap(Wiring& w) {
     map.RangeofShip = {0, 0, kShortestHop};
     map.FowardRangeShip = {0, 0, kFarthestReach};
     map.Spawnpoints = w.copySlots;
+
+    // The legs follow the planets chosen (their stops are added by Stops.cpp).
+    LegPlanner& legs = GameObject::Create("Leg Planner").AddComponent<LegPlanner>();
+    legs.Map = map;
+    for (const Ref<GameObject>& planet : spawn.Planets) legs.Planets.push_back(planet->RequireComponent<PlanetProfile>());
+    w.legs = legs;
 
     // Over the cover, a faint ring where each uncharted planet lies.
     UnchartedSlots& uncharted = GameObject::Create("Uncharted Slots").AddComponent<UnchartedSlots>();

@@ -1,6 +1,7 @@
 // The stops along the ship's course, two a hop: a story event in open space,
-// then the planet travelled to, with its store and perhaps a hunting trip.
-// The last planet's stop is the voyage's end.
+// then the planet travelled to, with its store and perhaps a shop-keeper or a
+// hunting trip, as the planet chosen on the map holds. The last planet's stop
+// is the voyage's end.
 #include <string>
 
 #include "engine/physics/Collider.h"
@@ -17,7 +18,11 @@
 #include "game/encounters/store7.h"
 #include "game/encounters/store8.h"
 #include "game/encounters/store9.h"
+#include "game/starmap/LegPlanner.h"
+#include "game/voyage/Difficulty.h"
+#include "game/voyage/EventDeal.h"
 #include "game/voyage/StoppingPoint.h"
+#include "game/voyage/StoreReturn.h"
 #include "game/voyage/StoppingStore.h"
 #include "game/voyage/Store.h"
 #include "scenes/content/Content.h"
@@ -32,8 +37,6 @@
 namespace starhop::program {
 
 using content::Encounter;
-using content::MiniGame;
-using content::StoryEvent;
 using engine::GameObject;
 using engine::TextAnchor;
 using engine::Vector3;
@@ -63,34 +66,11 @@ GameObject& PopupPanel(engine::Canvas& canvas, const std::string& name) {
     return panel;
 }
 
-std::string Signed(int amount, const std::string& unit, bool dollars) {
-    const std::string number = std::to_string(amount < 0 ? -amount : amount);
-    // Fuel and food are read in percent on the status bar; so are their costs.
-    return (amount > 0 ? "-" : "+") + (dollars ? "$" + number : number + "% " + unit);
-}
-
-// What an event takes (or gives), as the player reads it before accepting.
-std::string CostLine(const StoryEvent& event) {
-    std::string line;
-    auto add = [&](int amount, const std::string& unit, bool dollars) {
-        if (amount == 0) return;
-        line += (line.empty() ? "" : "   ") + Signed(amount, unit, dollars);
-    };
-    add(event.lostFuel, "fuel", false);
-    add(event.lostFood, "food", false);
-    add(event.lostMoney, "", true);
-    if (event.game == MiniGame::Drone)
-        line += (line.empty() ? "" : "   ") + std::string("Each shot it lands: ") +
-                Signed(static_cast<int>(kDroneFuelPerHit), "fuel", false) + "   Beaten: " +
-                Signed(-static_cast<int>(kRadishFood), "food", false);
-    return line;
-}
-
 // "<role> <a random name>" under an event's title, for the one the event meets.
-void PersonLine(GameObject& page, const std::string& name, const std::string& role) {
+engine::Text& PersonLine(GameObject& page, const std::string& name) {
     GameObject& line = ui::Node(page, name + " Person", ui::Top(30, 68, 28));
-    ui::Label(line, name + " Person Role", ui::Between({0, 0}, {0.5f, 1}, {0, 0}, {6, 0}), role, ui::kBodySize,
-              TextAnchor::MiddleRight, ui::kDim);
+    engine::Text& role = ui::Label(line, name + " Person Role", ui::Between({0, 0}, {0.5f, 1}, {0, 0}, {6, 0}), "",
+                                   ui::kBodySize, TextAnchor::MiddleRight, ui::kDim);
     engine::Text& who = ui::Label(line, name + " Person Name", ui::Between({0.5f, 0}, {1, 1}, {6, 0}, {0, 0}), "",
                                   ui::kBodySize, TextAnchor::MiddleLeft, ui::kAccent);
     randomName& naming = who.gameObject().AddComponent<randomName>();
@@ -100,68 +80,81 @@ void PersonLine(GameObject& page, const std::string& name, const std::string& ro
     EmptyLabelFallback& fallback = who.gameObject().AddComponent<EmptyLabelFallback>();
     fallback.Label = who;
     fallback.Fallback = "someone who gives no name";
+    return role;
 }
 
-EventPop& MakeEvent(Wiring& w, GameObject& owner, const StoryEvent& event, engine::Text& story) {
+EventPop& MakeEvent(Wiring& w, GameObject& owner) {
     EventPop& pop = owner.AddComponent<EventPop>();
-    pop.Storytext = event.story;
-    pop.UIStorytext = story;
-    pop.LostFuel = event.lostFuel;
-    pop.LostFood = event.lostFood;
-    pop.currency = event.lostMoney;
-    pop.AstroidMiniGame = event.game == MiniGame::Asteroids;
-    pop.HuntingMiniGame = event.game == MiniGame::Hunting;
     pop.MiniGameAstorids = w.asteroidCamera;
     pop.HuntingGameCamera = w.huntingCamera;
     pop.ShipCamera = w.shipCamera;
     pop.StartGame = w.asteroidStart;
-    if (pop.AstroidMiniGame) w.asteroidEvent = pop;
-    if (pop.HuntingMiniGame) w.huntingEvent = pop;
     return pop;
 }
 
-// An event's page: its title, story and costs, and its buttons. Returns the
-// accept button; `decline` is set when the event may be declined.
-engine::Button& EventPage(Wiring& w, GameObject& owner, GameObject& page, const std::string& name,
-                          const StoryEvent& event, engine::Button*& decline) {
-    ui::Label(page, name + " Title", ui::Top(50, 16, 24), event.title, ui::kHeadingSize, TextAnchor::MiddleCenter,
-              ui::kAccent)
-        .bold = true;
-    const bool person = !event.person.empty();
-    if (person) PersonLine(page, name, event.person);
-    engine::Text& story = ui::Label(page, name + " Story",
-                                    ui::Between({0, 0}, {1, 1}, {28, 128}, {28, person ? 108.0f : 74.0f}), "",
+// An event's page: its title, person, story and costs, and its two buttons,
+// all filled by the card the voyage deals it. Returns the accept button;
+// `decline` is the other way out, shown when the card has one.
+engine::Button& EventPage(Wiring& w, GameObject& owner, GameObject& page, const std::string& name, EventDeal*& deal,
+                          engine::Button*& decline) {
+    engine::Text& title = ui::Label(page, name + " Title", ui::Top(50, 16, 24), "", ui::kHeadingSize,
+                                    TextAnchor::MiddleCenter, ui::kAccent);
+    title.bold = true;
+    engine::Text& role = PersonLine(page, name);
+    engine::Text& story = ui::Label(page, name + " Story", ui::Between({0, 0}, {1, 1}, {28, 128}, {28, 108.0f}), "",
                                     ui::kBodySize, TextAnchor::UpperLeft);
-    ui::Label(page, name + " Costs", ui::Bottom(30, 86, 24), CostLine(event), ui::kBodySize, TextAnchor::MiddleCenter,
-              ui::kDanger);
-    EventPop& pop = MakeEvent(w, owner, event, story);
+    engine::Text& costs = ui::Label(page, name + " Costs", ui::Bottom(30, 86, 24), "", ui::kBodySize,
+                                    TextAnchor::MiddleCenter, ui::kDanger);
+    EventPop& take = MakeEvent(w, owner);
+    take.UIStorytext = story;
+    if (!w.asteroidEvent) w.asteroidEvent = take;
+    EventPop& other = MakeEvent(w, ui::Node(owner, name + " Other Way", ui::Full()));
+    other.UIStorytext = story;  // both tell the one story
     GameObject& buttons = ui::Node(page, name + " Buttons", ui::Bottom(ui::kButtonHeight, 16, 24));
-    const int count = event.decline.empty() ? 1 : 2;
-    engine::Button& accept = ui::MakeButton(buttons, name + " Accept", ui::Column(0, count, 16), event.accept);
-    accept.AddListener(engine::Action(pop, &EventPop::EventHappens));
-    if (event.game == MiniGame::Drone) accept.AddListener(engine::Action(*w.droneFight, &DroneFight::Begin));
-    decline = count == 2 ? &ui::MakeButton(buttons, name + " Decline", ui::Column(1, 2, 16), event.decline) : nullptr;
+    engine::Button& accept = ui::MakeButton(buttons, name + " Accept", ui::Column(0, 2, 16), "");
+    accept.AddListener(engine::Action(take, &EventPop::EventHappens));
+    decline = &ui::MakeButton(buttons, name + " Decline", ui::Column(1, 2, 16), "");
+    decline->AddListener(engine::Action(other, &EventPop::EventHappens));
+
+    deal = &owner.AddComponent<EventDeal>();
+    deal->Take = take;
+    deal->Other = other;
+    deal->Title = title;
+    deal->Story = story;
+    deal->Costs = costs;
+    deal->AcceptCaption = ui::CaptionOf(accept);
+    deal->DeclineCaption = ui::CaptionOf(*decline);
+    deal->DeclineButton = decline->gameObject();
+    deal->Person = role.gameObject().transform().parent()->gameObject();
+    deal->PersonRole = role;
+    deal->CrewUnwell = [] { return ShipmatesStats1::IsSick() || ShipmatesStats2::IsSick(); };
+    deal->CostScale = Difficulty::CostScale(Difficulty::Current());
+    // A drone card starts the fight in the ship view itself.
+    const engine::Ref<EventDeal> dealt(*deal);
+    accept.AddListener([dealt, fight = w.droneFight] {
+        if (dealt->Card.game == content::MiniGame::Drone) fight->Begin();
+    });
     return accept;
 }
 
-void BuildSpaceEvent(Wiring& w, int hop) {
-    const StoryEvent& event = content::SpaceEvents().at(static_cast<std::size_t>(hop - 1));
+EventDeal& BuildSpaceEvent(Wiring& w, int hop) {
     const std::string name = "Event " + std::to_string(hop);
     const int stop = kStopsPerHop * hop - 1;
     GameObject& volume = StopVolume(name + " Stop", stop);
-    const engine::Color beacon =
-        event.game == MiniGame::Asteroids ? engine::Color{1.0f, 0.42f, 0.3f, 1.0f} : engine::Color{1.0f, 0.8f, 0.35f, 1.0f};
-    kit::MeshObject(name + " Beacon", meshes::Octahedron(), "Unlit", beacon, {0, 11, StopZ(stop) + 60}, {4, 6, 4});
+    kit::MeshObject(name + " Beacon", meshes::Octahedron(), "Unlit", {1.0f, 0.8f, 0.35f, 1.0f},
+                    {0, 11, StopZ(stop) + 60}, {4, 6, 4});
 
     engine::Canvas& canvas = ui::MakeCanvas(name + " Popup", 10, false);
     StoppingPoint& point = volume.AddComponent<StoppingPoint>();
     point.StorePopout = canvas.gameObject();
     GameObject& panel = PopupPanel(canvas, name);
     engine::Button* decline = nullptr;
-    engine::Button& accept = EventPage(w, canvas.gameObject(), panel, name, event, decline);
+    EventDeal* deal = nullptr;
+    engine::Button& accept = EventPage(w, canvas.gameObject(), panel, name, deal, decline);
     accept.AddListener(engine::Action(point, &StoppingPoint::StorePopdown));
-    if (decline) decline->AddListener(engine::Action(point, &StoppingPoint::StorePopdown));
+    decline->AddListener(engine::Action(point, &StoppingPoint::StorePopdown));
     w.popups.push_back(canvas);
+    return *deal;
 }
 
 // The labels an encounter screen composes into.
@@ -233,7 +226,6 @@ void AddEncounter(Encounter encounter, const EncounterLabels& labels, const Talk
         case Encounter::Pirates: Compose<store7>(labels, controls, hold); break;
         case Encounter::Ruined: Compose<store8>(labels, controls, hold); break;
         case Encounter::Shotgun: Compose<store9>(labels, controls, hold); break;
-        case Encounter::Depot: break;
     }
 }
 
@@ -260,8 +252,10 @@ void Turn(engine::Button& button, GameObject& from, GameObject& to) {
     button.AddListener(ui::ShowObject(to, true));
 }
 
-void BuildPlanetStore(Wiring& w, int hop, engine::SwitchOffAfterStart& hold, randomWord& greetings) {
-    const content::PlanetStop& plan = content::PlanetStops().at(static_cast<std::size_t>(hop - 1));
+// A planet's stop. What it holds follows the planet chosen for its leg
+// (LegPlanner): every stop has a shop-keeper, a store and a hunting trip
+// built, and the planner shows what the planet has and prices the store.
+LegPlanner::Leg BuildPlanetStore(Wiring& w, int hop, engine::SwitchOffAfterStart& hold, randomWord& greetings) {
     const std::string name = "Planet " + std::to_string(hop);
     GameObject& volume = StopVolume(name + " Stop", kStopsPerHop * hop);
     w.planetStops.push_back(volume);
@@ -271,13 +265,15 @@ void BuildPlanetStore(Wiring& w, int hop, engine::SwitchOffAfterStart& hold, ran
     StoppingStore& stop = volume.AddComponent<StoppingStore>();
     stop.StorePopout = owner;
     GameObject& panel = PopupPanel(canvas, name);
+    LegPlanner::Leg leg;
 
     // The store's name heads every page; the pages share the room below it.
-    const bool depot = plan.encounter == Encounter::Depot;
+    const Encounter encounter = content::TraderAt(hop);
     EncounterLabels labels;
-    labels.location = &ui::Label(panel, name + " Location", ui::Top(76, 14, 24), depot ? content::DepotName(hop) : "",
-                                 28.0f, TextAnchor::MiddleCenter, ui::kAccent);
+    labels.location = &ui::Label(panel, name + " Location", ui::Top(76, 14, 24), "", 28.0f, TextAnchor::MiddleCenter,
+                                 ui::kAccent);
     labels.location->bold = true;
+    leg.location = *labels.location;
     GameObject& body = ui::Node(panel, name + " Pages", ui::Between({0, 0}, {1, 1}, {0, 0}, {0, 96}));
     GameObject& greeting = ui::Node(body, name + " Greeting", ui::Full());
     GameObject& talkPage = ui::Node(body, name + " Talk", ui::Full());
@@ -293,45 +289,41 @@ void BuildPlanetStore(Wiring& w, int hop, engine::SwitchOffAfterStart& hold, ran
     hailing.Label = hail;
     hailing.Fallback = "Dock control waves you in.";
     GameObject& about = ui::Node(greeting, name + " About", ui::Between({0, 0}, {1, 1}, {28, 150}, {28, 60}));
-    const bool pirates = plan.encounter == Encounter::Pirates;
+    const bool pirates = encounter == Encounter::Pirates;
     // The pirates' warning is overheard below the description.
-    labels.description = &ui::Label(about, name + " Description", pirates ? ui::Top(84) : ui::Full(),
-                                    depot ? content::DepotDescription(hop) : "", ui::kBodySize, TextAnchor::UpperLeft);
+    labels.description = &ui::Label(about, name + " Description", pirates ? ui::Top(84) : ui::Full(), "",
+                                    ui::kBodySize, TextAnchor::UpperLeft);
+    leg.description = *labels.description;
     if (pirates)
         labels.extraLine = &ui::Label(about, name + " Overheard", ui::Between({0, 0}, {1, 1}, {0, 0}, {0, 96}), "",
                                       ui::kSmallSize, TextAnchor::UpperLeft, ui::kDim);
 
-    if (!depot) {
-        // The owner's words sit beside the talk page rather than on it: the
-        // screen on their object must be awake from the start to compose.
-        labels.dialogue = &ui::Label(body, name + " Dialogue", ui::Between({0, 0}, {1, 1}, {28, 90}, {28, 0}), "",
-                                     ui::kBodySize, TextAnchor::UpperLeft);
-        TalkControls controls;
-        controls.talk = &ui::MakeButton(greeting, name + " Talk To", ui::Bottom(ui::kButtonHeight, 86, 24), "");
-        labels.talkCaption = &ui::CaptionOf(*controls.talk);
-        GameObject& talkButtons = ui::Node(talkPage, name + " Talk Buttons", ui::Bottom(ui::kButtonHeight, 16, 24));
-        controls.skip = &ui::MakeButton(talkButtons, name + " Skip", ui::Column(0, 2, 16), "Skip");
-        controls.back = &ui::MakeButton(talkButtons, name + " Talk Back", ui::Column(1, 2, 16), "Back");
-        Turn(*controls.talk, greeting, talkPage);
-        Turn(*controls.back, talkPage, greeting);
-        AddEncounter(plan.encounter, labels, controls, hold);
-    }
+    // The owner's words sit beside the talk page rather than on it: the
+    // screen on their object must be awake from the start to compose.
+    labels.dialogue = &ui::Label(body, name + " Dialogue", ui::Between({0, 0}, {1, 1}, {28, 90}, {28, 0}), "",
+                                 ui::kBodySize, TextAnchor::UpperLeft);
+    TalkControls controls;
+    controls.talk = &ui::MakeButton(greeting, name + " Talk To", ui::Bottom(ui::kButtonHeight, 86, 24), "");
+    labels.talkCaption = &ui::CaptionOf(*controls.talk);
+    GameObject& talkButtons = ui::Node(talkPage, name + " Talk Buttons", ui::Bottom(ui::kButtonHeight, 16, 24));
+    controls.skip = &ui::MakeButton(talkButtons, name + " Skip", ui::Column(0, 2, 16), "Skip");
+    controls.back = &ui::MakeButton(talkButtons, name + " Talk Back", ui::Column(1, 2, 16), "Back");
+    Turn(*controls.talk, greeting, talkPage);
+    Turn(*controls.back, talkPage, greeting);
+    AddEncounter(encounter, labels, controls, hold);
+    leg.talkTo = controls.talk->gameObject();
 
     GameObject& actions = ui::Node(greeting, name + " Actions", ui::Bottom(ui::kButtonHeight, 16, 24));
-    const bool hunting = plan.huntingTrip >= 0;
-    const int count = hunting ? 3 : 2;
-    Turn(ui::MakeButton(actions, name + " Shop", ui::Column(0, count, 16), "Trade"), greeting, tradePage);
-    engine::Button& leave = ui::MakeButton(actions, name + " Leave", ui::Column(count - 1, count, 16), "Leave");
+    Turn(ui::MakeButton(actions, name + " Shop", ui::Column(0, 3, 16), "Trade"), greeting, tradePage);
+    engine::Button& leave = ui::MakeButton(actions, name + " Leave", ui::Column(2, 3, 16), "Leave");
     leave.AddListener(engine::Action(stop, &StoppingStore::StorePopdown));
 
-    // The store itself.
-    Store& store = owner.AddComponent<Store>();
-    store.MaxFuel = plan.fuelStock;
-    store.MaxFood = plan.foodStock;
-    store.MinFuelRandom = plan.minFuelPrice;
-    store.MaxFuelRandom = plan.maxFuelPrice;
-    store.MinFoodRandom = plan.minFoodPrice;
-    store.MaxFoodRandom = plan.maxFoodPrice;
+    // The store itself, off until its leg is dealt, so that it draws its
+    // prices from the bounds of the planet chosen.
+    GameObject& holder = GameObject::Create(name + " Store");
+    holder.SetActive(false);
+    Store& store = holder.AddComponent<Store>();
+    leg.store = store;
     ui::Label(tradePage, name + " Trade Title", ui::Top(34, 0, 24), "Supplies: 10 points of fuel or food a unit",
               ui::kBodySize, TextAnchor::MiddleCenter, ui::kDim);
     GameObject& purse = ui::Node(tradePage, name + " Purse", ui::Top(30, 40, 24));
@@ -345,18 +337,24 @@ void BuildPlanetStore(Wiring& w, int hop, engine::SwitchOffAfterStart& hold, ran
     Turn(ui::MakeButton(tradePage, name + " Trade Back", ui::Bottom(ui::kButtonHeight, 16, 200), "Back"), tradePage,
          greeting);
 
-    if (hunting) {
-        GameObject& huntPage = ui::Node(body, name + " Hunt", ui::Full());
-        huntPage.SetActive(false);
-        Turn(ui::MakeButton(actions, name + " Hunt Offer", ui::Column(1, 3, 16), "Hunt"), greeting, huntPage);
-        const StoryEvent& trip = content::HuntingTrips().at(static_cast<std::size_t>(plan.huntingTrip));
-        engine::Button* notToday = nullptr;
-        engine::Button& land = EventPage(w, owner, huntPage, name + " Trip", trip, notToday);
-        Turn(land, huntPage, greeting);
-        land.AddListener(engine::Action(stop, &StoppingStore::StorePopdown));
-        Turn(*notToday, huntPage, greeting);
-    }
+    // The hunting trip: landing leaves the store for the hunting ground, and
+    // the way back to the ship opens the store again.
+    GameObject& huntPage = ui::Node(body, name + " Hunt", ui::Full());
+    huntPage.SetActive(false);
+    engine::Button& offer = ui::MakeButton(actions, name + " Hunt Offer", ui::Column(1, 3, 16), "Hunt");
+    Turn(offer, greeting, huntPage);
+    leg.huntOffer = offer.gameObject();
+    engine::Button* notToday = nullptr;
+    EventDeal* trip = nullptr;
+    engine::Button& land = EventPage(w, owner, huntPage, name + " Trip", trip, notToday);
+    trip->Deal(content::HuntingTrips().at(0));
+    if (!w.huntingEvent) w.huntingEvent = trip->Take;
+    Turn(land, huntPage, greeting);
+    land.AddListener([back = w.storeReturn, at = engine::Ref<StoppingStore>(stop)] { back->Remember(*at); });
+    land.AddListener(engine::Action(stop, &StoppingStore::StorePopdown));
+    Turn(*notToday, huntPage, greeting);
     w.popups.push_back(canvas);
+    return leg;
 }
 
 void BuildArrival(Wiring& w) {
@@ -390,13 +388,22 @@ void BuildStops(Wiring& wiring) {
     // Dock control's hails, one line of assets/Greetings.txt for each planet.
     randomWord& greetings = GameObject::Create("Greetings").AddComponent<randomWord>();
     greetings.textFile = engine::Resources::LoadText("Greetings");
+    wiring.storeReturn = GameObject::Create("Store Return").AddComponent<StoreReturn>();
+    LegPlanner& planner = *wiring.legs;
     for (int hop = 1; hop <= kHops; ++hop) {
-        BuildSpaceEvent(wiring, hop);
-        if (hop < kHops)
-            BuildPlanetStore(wiring, hop, hold, greetings);
+        EventDeal& event = BuildSpaceEvent(wiring, hop);
+        LegPlanner::Leg leg;
+        if (hop < kHops) leg = BuildPlanetStore(wiring, hop, hold, greetings);
         else
             BuildArrival(wiring);
+        leg.event = event;
+        planner.Legs.push_back(leg);
     }
+    planner.Calm = content::CalmEvents();
+    planner.Hazard = content::HazardEvents();
+    planner.KindTitles = content::KindTitles();
+    planner.KindDescriptions = content::KindDescriptions();
+    planner.PriceScale = Difficulty::PriceScale(Difficulty::Current());
 }
 
 }  // namespace starhop::program

@@ -30,7 +30,9 @@
 #include "game/voyage/PlayerNotice.h"
 #include "game/voyage/Settings.h"
 #include "game/voyage/ShipStats.h"
+#include "game/voyage/EventDeal.h"
 #include "scenes/content/Content.h"
+#include "scenes/content/Tuning.h"
 #include "scenes/builders/Scenes.h"
 
 namespace starhop {
@@ -228,26 +230,28 @@ TEST_P(ScreenLayoutTest, EveryScreenOfAVoyage) {
         {"map", [] {}},
         {"ship", [] { Click("To The Ship"); }},
     };
-    for (std::size_t k = 1; k <= content::SpaceEvents().size(); ++k) {
-        const std::string popup = "Event " + std::to_string(k) + " Popup";
-        states.push_back({popup, [popup] { Show(popup, true); }});
+    // Every card the voyage may deal, each on one of the event pages.
+    std::vector<content::StoryEvent> cards = content::CalmEvents();
+    cards.insert(cards.end(), content::HazardEvents().begin(), content::HazardEvents().end());
+    for (std::size_t k = 0; k < cards.size(); ++k) {
+        const std::string popup = "Event " + std::to_string(k % tuning::kHops + 1) + " Popup";
+        states.push_back({popup + ": " + cards[k].title, [popup, card = cards[k]] {
+                              GameObject::Find(popup)->RequireComponent<EventDeal>().Deal(card);
+                              Show(popup, true);
+                          }});
         states.push_back({popup + " closed", [popup] { Show(popup, false); }});
     }
-    for (std::size_t k = 1; k <= content::PlanetStops().size(); ++k) {
+    for (int k = 1; k < tuning::kHops; ++k) {
         const std::string planet = "Planet " + std::to_string(k);
         states.push_back({planet + " greeting", [planet] { Show(planet + " Popup", true); }});
-        if (content::PlanetStops()[k - 1].encounter != content::Encounter::Depot) {
-            states.push_back({planet + " talk", [planet] { Click(planet + " Talk To"); }});
-            // The owner's whole words, not only the letters revealed so far.
-            states.push_back({planet + " talk, every word", [planet] { Click(planet + " Skip"); }});
-            states.push_back({planet + " talk done", [planet] { Click(planet + " Talk Back"); }});
-        }
+        states.push_back({planet + " talk", [planet] { Click(planet + " Talk To"); }});
+        // The owner's whole words, not only the letters revealed so far.
+        states.push_back({planet + " talk, every word", [planet] { Click(planet + " Skip"); }});
+        states.push_back({planet + " talk done", [planet] { Click(planet + " Talk Back"); }});
         states.push_back({planet + " trade", [planet] { Click(planet + " Shop"); }});
         states.push_back({planet + " trade done", [planet] { Click(planet + " Trade Back"); }});
-        if (content::PlanetStops()[k - 1].huntingTrip >= 0) {
-            states.push_back({planet + " hunt offer", [planet] { Click(planet + " Hunt Offer"); }});
-            states.push_back({planet + " hunt declined", [planet] { Click(planet + " Trip Decline"); }});
-        }
+        states.push_back({planet + " hunt offer", [planet] { Click(planet + " Hunt Offer"); }});
+        states.push_back({planet + " hunt declined", [planet] { Click(planet + " Trip Decline"); }});
         states.push_back({planet + " closed", [planet] { Show(planet + " Popup", false); }});
     }
     states.push_back({"warning and notice", [] {

@@ -1,0 +1,11 @@
+#include "game/voyage/StoreReturn.h"
+
+namespace starhop {
+
+void StoreReturn::Reopen() {
+    if (!Pending) return;
+    Pending->StorePopup();
+    Pending = engine::Ref<StoppingStore>();
+}
+
+}  // namespace starhop
