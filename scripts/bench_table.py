@@ -2,7 +2,7 @@
 over the repetitions of each benchmark, and its median's ratio to the median
 of the first benchmark of its family (the same name before the first '/' or
 before an _Ours/_Bullet side), all from the same run. Counters a benchmark
-reports (a voyage's frame times, say) get rows of their own."""
+reports in milliseconds (a voyage's frame times, say) get rows of their own."""
 import json
 import re
 import statistics
@@ -26,10 +26,10 @@ def rows(path):
         name = run["run_name"]
         label = run.get("label", "")
         unit = run.get("time_unit", "ns")
-        figures.setdefault((name, label, unit), []).append(run["real_time"])
+        figures.setdefault((name, "", label, unit), []).append(run["real_time"])
         for key, value in run.items():
             if key.endswith("_ms") and isinstance(value, (int, float)):
-                figures.setdefault((name + " " + key[:-3], label, "ms"), []).append(value)
+                figures.setdefault((name, key[:-3], label, "ms"), []).append(value)
     return figures
 
 
@@ -42,12 +42,12 @@ def main(paths):
     print("|---|---|---|---|---|---|---|")
     for path in paths:
         firsts = {}
-        for (name, label, unit), values in rows(path).items():
+        for (name, counter, label, unit), values in rows(path).items():
             median = statistics.median(values)
-            key = (family(name.split(" ")[0]), name.split(" ")[1] if " " in name else "", unit)
-            first = firsts.setdefault(key, median)
+            first = firsts.setdefault((family(name), counter, unit), median)
             ratio = median / first if first else float("nan")
-            print(f"| {name} | {label} | {unit} | {show(min(values))} | {show(median)} | {show(max(values))} | {ratio:.2f} |")
+            shown = f"{name} ({counter})" if counter else name
+            print(f"| {shown} | {label} | {unit} | {show(min(values))} | {show(median)} | {show(max(values))} | {ratio:.2f} |")
 
 
 if __name__ == "__main__":
