@@ -57,6 +57,12 @@ void ScriptRecorder::Heard(const Input::QueuedEvent& event) {
         lines_.push_back("key " + Name(event.button) + (event.down ? " down" : " up"));
 }
 
+void ScriptRecorder::Resized(int width, int height) {
+    if (framesSinceEvent_ > 0) lines_.push_back("frames " + std::to_string(framesSinceEvent_));
+    framesSinceEvent_ = 0;
+    lines_.push_back("screen " + std::to_string(width) + " " + std::to_string(height));
+}
+
 std::string ScriptRecorder::Text() const {
     std::string text;
     for (const std::string& line : lines_) text += line + '\n';

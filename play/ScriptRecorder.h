@@ -21,6 +21,9 @@ public:
     ScriptRecorder(const ScriptRecorder&) = delete;
     ScriptRecorder& operator=(const ScriptRecorder&) = delete;
 
+    // Call when the screen turns or changes size, before the next frame.
+    void Resized(int width, int height);
+
     // Call once after each frame of the recorded run.
     void FrameStepped() { ++framesSinceEvent_; }
 

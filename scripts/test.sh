@@ -4,14 +4,16 @@
 #   scripts/test.sh             the build in build/ and every test
 #   scripts/test.sh --sanitize  every test and play script built with ASan and
 #                               UBSan, in build-asan/
+#   scripts/test.sh --sanitize-subset  what CI runs of that: a suite for
+#                               every library, and the monkey
 #   scripts/test.sh --tsan      the planet tests and the threaded planet build
 #                               under TSan, in build-tsan/
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-}
 case "$mode" in
-  "" | --sanitize | --tsan) ;;
-  *) echo "usage: scripts/test.sh [--sanitize | --tsan]" >&2; exit 2 ;;
+  "" | --sanitize | --sanitize-subset | --tsan) ;;
+  *) echo "usage: scripts/test.sh [--sanitize | --sanitize-subset | --tsan]" >&2; exit 2 ;;
 esac
 scripts/setup.sh --web
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}"

@@ -34,7 +34,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     bool modeSet = false;
     auto setMode = [&](Options::Mode mode, const char* flag) {
         if (modeSet) {
-            error = std::string("only one of --screenshot, --demo, --script and --record may be given (") + flag + ")";
+            error = std::string("only one of --screenshot, --demo, --script, --record and --monkey may be given (") +
+                    flag + ")";
             return false;
         }
         modeSet = true;
@@ -59,6 +60,13 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             if (!setMode(Options::Mode::Script, "--script") || !value(options.file)) return std::nullopt;
         } else if (flag == "--record") {
             if (!setMode(Options::Mode::Record, "--record") || !value(options.file)) return std::nullopt;
+        } else if (flag == "--monkey") {
+            if (!setMode(Options::Mode::Monkey, "--monkey") || !value(text)) return std::nullopt;
+            if (!ParseCount(text, number, 1, 7 * 24 * 3600)) {
+                error = "--monkey must be a whole number of seconds from 1 to 604800, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.monkeySeconds = static_cast<int>(number);
         } else if (flag == "--demo") {
             if (!setMode(Options::Mode::Demo, "--demo")) return std::nullopt;
         } else if (flag == "--scene") {
@@ -92,6 +100,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             options.seed = static_cast<std::uint64_t>(number);
+        } else if (flag == "--data-dir") {
+            if (!value(options.dataDir)) return std::nullopt;
+            if (options.dataDir.empty()) {
+                error = "--data-dir needs a folder";
+                return std::nullopt;
+            }
         } else if (flag == "--window") {
             options.window = true;
         } else if (flag == "--help" || flag == "-h") {

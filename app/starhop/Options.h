@@ -6,6 +6,9 @@
 //   starhop --demo [--seed N] [--shots DIR] [--window]   autoplay a voyage
 //   starhop --script FILE [--seed N] [--size WxH] [--window]   run an input script
 //   starhop --record FILE [--seed N]         play in a window, writing a script
+//   starhop --monkey SECONDS [--seed N] [--size WxH]   random play, headless, checking the rules
+//   any of them with --data-dir DIR: preferences, the saved voyage and the
+//   record of voyages in DIR instead of the mode's own folder
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,7 +16,7 @@
 namespace starhop {
 
 struct Options {
-    enum class Mode { Play, Screenshot, Demo, Script, Record };
+    enum class Mode { Play, Screenshot, Demo, Script, Record, Monkey };
     Mode mode = Mode::Play;
     std::string file;             // screenshot, script or record file
     std::string scene;            // --scene
@@ -21,8 +24,10 @@ struct Options {
     std::string shotsFolder;      // --shots
     int width = 1280, height = 720;
     int frames = 0;               // --frames; 0 means the mode's default
+    int monkeySeconds = 0;        // --monkey: game time to play
     std::optional<std::uint64_t> seed;
     bool window = false;          // --window
+    std::string dataDir;          // --data-dir: the storage folder to run on
     std::string programPath;      // argv[0]
 };
 

@@ -12,7 +12,9 @@ const char* kUsage =
     "               [--size WxH] [--frames N]\n"
     "       starhop --demo [--seed N] [--shots DIR] [--window]\n"
     "       starhop --script FILE [--seed N] [--size WxH] [--window]\n"
-    "       starhop --record FILE [--seed N]\n";
+    "       starhop --record FILE [--seed N]\n"
+    "       starhop --monkey SECONDS [--seed N] [--size WxH]\n"
+    "       any of them with --data-dir DIR: keep the game's files in DIR\n";
 
 }  // namespace
 
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
         case starhop::Options::Mode::Demo: return starhop::RunDemo(*options);
         case starhop::Options::Mode::Script: return starhop::RunScript(*options);
         case starhop::Options::Mode::Record: return starhop::RunRecord(*options);
+        case starhop::Options::Mode::Monkey: return starhop::RunMonkey(*options);
     }
     return 2;
 }

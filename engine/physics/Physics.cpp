@@ -66,7 +66,9 @@ constexpr std::size_t kSlack = 16;
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::Current() {
-    static PhysicsWorld world;
+    // Never destroyed: objects in the world (a static destroyed in its own
+    // order at exit) leave the physics as they go, so it must outlive them.
+    static PhysicsWorld& world = *new PhysicsWorld;
     return world;
 }
 

@@ -41,6 +41,10 @@ TEST(ScriptParse, EveryCommandReadsItsArguments) {
     EXPECT_FALSE(key.down);
     EXPECT_TRUE(ParseOne("key FastForward down").down);
     EXPECT_EQ(ParseOne("tap \"Odd # name\"").name, "Odd # name");
+    const ScriptCommand screen = ParseOne("screen 720 1280");
+    EXPECT_EQ(screen.kind, Kind::Screen);
+    EXPECT_EQ(screen.width, 720);
+    EXPECT_EQ(screen.height, 1280);
     EXPECT_EQ(ParseOne("dump").kind, Kind::Dump);
     EXPECT_EQ(ParseOne("log").kind, Kind::Log);
 }
@@ -98,6 +102,10 @@ TEST(ScriptParse, MalformedLinesNameTheirLineAndTheFault) {
         {"frames 10000001", 1, "not '10000001'"},
         {"frames 99999999999999999999999", 1, "not '99999999999999999999999'"},
         {"seed -4", 1, "the seed must be a whole number"},
+        {"screen 720", 1, "screen takes 2 values: screen WIDTH HEIGHT"},
+        {"screen 15 720", 1, "the screen is 16 to 8192 pixels a side, not '15 720'"},
+        {"screen 720 8193", 1, "not '720 8193'"},
+        {"screen -720 1280", 1, "not '-720 1280'"},
         {"seed 18446744073709551616", 1, "the seed must be a whole number"},
         {"wait soon", 1, "number of seconds"},
         {"wait -1", 1, "number of seconds"},

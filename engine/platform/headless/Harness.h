@@ -63,6 +63,10 @@ public:
     // on success.
     std::optional<std::string> ClickButton(const std::string& buttonName);
 
+    // The headless screen's new size (a rotation), seen by the next frame; a
+    // host platform keeps its own.
+    void Resize(int width, int height) { headless_.Resize(width, height); }
+
     // Loads the scene now (it is built at the end of the next frame).
     void LoadScene(const std::string& sceneName);
 

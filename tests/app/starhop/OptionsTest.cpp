@@ -38,6 +38,12 @@ TEST(Options, ReadsEveryFlag) {
     EXPECT_EQ(demo->shotsFolder, "out");
     EXPECT_TRUE(demo->window);
 
+    const auto monkey = Parse({"--monkey", "3600", "--seed", "7"}, error);
+    ASSERT_TRUE(monkey) << error;
+    EXPECT_EQ(monkey->mode, Options::Mode::Monkey);
+    EXPECT_EQ(monkey->monkeySeconds, 3600);
+    EXPECT_EQ(monkey->seed, 7u);
+
     const auto play = Parse({}, error);
     ASSERT_TRUE(play);
     EXPECT_EQ(play->mode, Options::Mode::Play);
@@ -54,7 +60,13 @@ TEST(Options, RefusesMistakesWithAReason) {
     };
     const Case cases[] = {
         {{"--screenshot"}, "--screenshot needs a value"},
-        {{"--screenshot", "a.png", "--demo"}, "only one of --screenshot, --demo, --script and --record may be given (--demo)"},
+        {{"--screenshot", "a.png", "--demo"},
+         "only one of --screenshot, --demo, --script, --record and --monkey may be given (--demo)"},
+        {{"--monkey"}, "--monkey needs a value"},
+        {{"--monkey", "0"}, "--monkey must be a whole number of seconds from 1 to 604800, not '0'"},
+        {{"--monkey", "-60"}, "--monkey must be a whole number of seconds from 1 to 604800, not '-60'"},
+        {{"--monkey", "1e3"}, "--monkey must be a whole number of seconds from 1 to 604800, not '1e3'"},
+        {{"--monkey", "604801"}, "--monkey must be a whole number of seconds from 1 to 604800, not '604801'"},
         {{"--view", "bridge"}, "--view must be map, ship, asteroids or hunting, not 'bridge'"},
         {{"--size", "1280"}, "--size must look like 1280x720 (16 to 8192 pixels a side), not '1280'"},
         {{"--size", "x720"}, "--size must look like 1280x720 (16 to 8192 pixels a side), not 'x720'"},

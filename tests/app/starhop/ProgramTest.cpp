@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -99,6 +100,20 @@ TEST_F(ProgramTest, DrawsTextWithTheFontAndCarriesOnWithoutIt) {
     ASSERT_EQ(missing.status, 0) << missing.output;
     EXPECT_NE(missing.output.find("Font: cannot read /no/such/folder/DejaVuSans.ttf"), std::string::npos)
         << missing.output;
+    // A font cut short (a copy that ran out of room) is no font, not a crash.
+    const fs::path truncated = folder / "truncated fonts";
+    fs::create_directories(truncated);
+    for (const char* file : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}) {
+        std::ifstream in(std::string(STARHOP_SOURCE_DIR) + "/assets/fonts/" + file, std::ios::binary);
+        std::string head(4096, '\0');
+        in.read(head.data(), static_cast<std::streamsize>(head.size()));
+        std::ofstream(truncated / file, std::ios::binary) << head;
+    }
+    const Outcome cut = Starhop("--screenshot '" + (folder / "cut.png").string() + "'",
+                                "STARHOP_FONT_DIR='" + truncated.string() + "'");
+    EXPECT_EQ(cut.status, 0) << cut.output;
+    EXPECT_NE(cut.output.find("Font: cannot read " + truncated.string() + "/DejaVuSans.ttf"), std::string::npos)
+        << cut.output;
 
     const Picture a = Picture::Load(withFont.string()), b = Picture::Load(withoutFont.string());
     ASSERT_EQ(a.rgb.size(), b.rgb.size());

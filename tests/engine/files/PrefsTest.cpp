@@ -57,10 +57,25 @@ TEST(Prefs, UnreadableFilesReadAsEmptyWithOneLine) {
         EXPECT_EQ(Prefs::GetString("Pilot", "nobody"), "nobody") << text;
         EXPECT_FALSE(Prefs::HasKey("Pilot")) << text;
         EXPECT_EQ(PrefsLines(), 1) << text;
+        // The bad file is kept aside, as it was, for a bug report.
+        std::ifstream aside(path + ".corrupt-1", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), text);
 
         // A write replaces the bad file with a good one.
         Prefs::SetString("Pilot", "Bo");
         EXPECT_EQ(Probe(harness.prefsFolder(), "get", "Pilot", "nobody"), "Bo") << text;
+    }
+    {
+        Harness harness;  // far too large to be ours; a second bad file keeps the first
+        const std::string path = harness.prefsFolder() + "/prefs.json";
+        fs::create_directories(harness.prefsFolder());
+        std::ofstream(path + ".corrupt-1") << "an earlier bad file";
+        std::ofstream(path, std::ios::binary) << "{\"Pilot\": \"" << std::string(2 << 20, 'x') << "\"}";
+        Prefs::SetFolder(harness.prefsFolder());
+        EXPECT_EQ(Prefs::GetString("Pilot", "nobody"), "nobody");
+        EXPECT_EQ(PrefsLines(), 1);
+        EXPECT_TRUE(fs::exists(path + ".corrupt-1"));
+        EXPECT_EQ(fs::file_size(path + ".corrupt-2"), (2u << 20) + 13);
     }
     {
         Harness harness;  // a folder where the file should be
@@ -69,4 +84,53 @@ TEST(Prefs, UnreadableFilesReadAsEmptyWithOneLine) {
         EXPECT_EQ(Prefs::GetString("Pilot", "nobody"), "nobody");
         EXPECT_EQ(PrefsLines(), 1);
     }
+}
+
+// A write that fails keeps the old file and leaves no temporary one behind.
+TEST(Prefs, FailedWritesKeepTheOldFile) {
+    Harness harness;
+    const std::string folder = harness.prefsFolder();
+    ASSERT_EQ(Probe(folder, "set", "Pilot", "Ada"), "");
+    const std::string probe = std::string(STARHOP_BIN_DIR) + "/prefs_probe '" + folder + "' set Log '" +
+                              std::string(20000, 'x') + "'";
+    // A full disk: the file-size limit fails the write part-way, as a full disk does.
+    const test_support::CommandResult full = test_support::RunCommand("trap '' XFSZ; ulimit -f 8; " + probe);
+    EXPECT_EQ(full.status, 0);
+    EXPECT_NE(full.output.find("Preferences: cannot write " + folder + "/prefs.json.tmp: File too large"),
+              std::string::npos)
+        << full.output;
+    EXPECT_EQ(Probe(folder, "get", "Pilot", "nobody"), "Ada");
+    EXPECT_EQ(Probe(folder, "get", "Log", "none"), "none");
+    EXPECT_FALSE(fs::exists(folder + "/prefs.json.tmp"));
+
+    // Nowhere to rename to: a folder stands where the file goes.
+    Harness blocked;
+    fs::create_directories(blocked.prefsFolder() + "/prefs.json/keep");
+    Prefs::SetFolder(blocked.prefsFolder());
+    Prefs::SetString("Pilot", "Bo");
+    EXPECT_EQ(Prefs::GetString("Pilot"), "Bo");  // for this run
+    EXPECT_TRUE(fs::exists(blocked.prefsFolder() + "/prefs.json/keep"));
+    EXPECT_FALSE(fs::exists(blocked.prefsFolder() + "/prefs.json.tmp"));
+    EXPECT_TRUE(blocked.Logged("Preferences: cannot replace " + blocked.prefsFolder() +
+                               "/prefs.json: Is a directory; the change is kept for this run only"));
+}
+
+// Without a home folder the store lives in the temporary folder, not nowhere.
+TEST(Prefs, WithoutAHomeTheTemporaryFolderIsUsed) {
+    const char* home = std::getenv("HOME");
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const std::string savedHome = home ? home : "", savedXdg = xdg ? xdg : "";
+    unsetenv("HOME");
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(Prefs::DefaultFolder(), (fs::temp_directory_path() / "starhop").string());
+    if (home) setenv("HOME", savedHome.c_str(), 1);
+    if (xdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+}
+
+// Text that is not UTF-8 (a name from a damaged list, say) is stored, not thrown.
+TEST(Prefs, ValuesThatAreNotUtf8AreStored) {
+    Harness harness;
+    Prefs::SetFolder(harness.prefsFolder());
+    Prefs::SetString("Pilot", "Ad\xff");
+    EXPECT_EQ(Probe(harness.prefsFolder(), "get", "Pilot", "nobody"), "Ad\xef\xbf\xbd");
 }

@@ -1,7 +1,13 @@
 // prefs_probe FOLDER set KEY VALUE   stores one preference
 // prefs_probe FOLDER get KEY DEFAULT prints one preference
+// prefs_probe FOLDER churn KEY SIZE  rewrites KEY forever, each time with the
+//                                    next generation (ChurnValue), after
+//                                    printing "ready": what a kill test kills
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+
+#include "tests/engine/files/helpers/ChurnValue.h"
 
 #include "engine/core/Log.h"
 #include "engine/files/Prefs.h"
@@ -18,6 +24,12 @@ int main(int argc, char** argv) {
         engine::Prefs::SetString(argv[3], argv[4]);
     } else if (verb == "get") {
         std::printf("%s", engine::Prefs::GetString(argv[3], argv[4]).c_str());
+    } else if (verb == "churn") {
+        const std::size_t size = std::strtoul(argv[4], nullptr, 10);
+        long generation = ChurnGeneration(engine::Prefs::GetString(argv[3]), size).value_or(0);
+        std::printf("ready\n");
+        std::fflush(stdout);
+        for (;;) engine::Prefs::SetString(argv[3], ChurnValue(++generation, size));
     } else {
         std::fprintf(stderr, "prefs_probe: unknown verb '%s'\n", verb.c_str());
         return 2;
