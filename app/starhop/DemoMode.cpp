@@ -2,7 +2,6 @@
 // through the real scenes and the real input path, printing a line at every
 // milestone (and, with --shots, saving a picture of it).
 #include <cctype>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -13,7 +12,6 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/core/Log.h"
-#include "engine/files/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/loop/SceneManager.h"
 #include "engine/platform/sdl/GameWindow.h"
@@ -29,21 +27,6 @@ namespace fs = std::filesystem;
 // A voyage takes a few minutes of game time; this is far beyond any.
 constexpr long kMaxFrames = 60L * 60 * 30;
 
-// The demo's picks must not replace the crew a player saved: its preferences
-// live in a folder of their own, removed afterwards.
-struct ScratchPrefs {
-    fs::path folder;
-    ScratchPrefs() {
-        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-        folder = fs::temp_directory_path() / ("starhop-demo-" + std::to_string(stamp));
-        engine::Prefs::SetFolder(folder.string());
-    }
-    ~ScratchPrefs() {
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
-};
-
 std::string ShotName(int index, const std::string& what) {
     std::string name = std::to_string(100 + index).substr(1) + "-";
     for (char c : what) name += (std::isalnum(static_cast<unsigned char>(c)) ? c : '-');
@@ -53,7 +36,8 @@ std::string ShotName(int index, const std::string& what) {
 }  // namespace
 
 int RunDemo(const Options& options) {
-    ScratchPrefs prefs;
+    // The demo's picks and voyage must not replace the player's.
+    const ScratchDataFolder scratch("demo");
     UseDataFolder(options);
     engine::Log::SetEcho(false);
 

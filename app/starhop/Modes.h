@@ -1,6 +1,8 @@
 #pragma once
 // Each way of running the game, one file each. Every mode returns the
 // process's exit status.
+#include <string>
+
 #include "app/starhop/Options.h"
 
 namespace starhop {
@@ -15,5 +17,19 @@ int RunMonkey(const Options& options);      // MonkeyMode.cpp
 // --data-dir: keeps the game's files in that folder rather than the mode's
 // own; each mode calls it once its own folder is set (a harness sets one).
 void UseDataFolder(const Options& options);  // DataFolder.cpp
+
+// A run that must leave the player's files alone (the demo, screenshots)
+// keeps its preferences and saves in a folder of its own for as long as it
+// lives, removed afterwards.
+class ScratchDataFolder {  // DataFolder.cpp
+public:
+    explicit ScratchDataFolder(const char* mode);
+    ~ScratchDataFolder();
+    ScratchDataFolder(const ScratchDataFolder&) = delete;
+    ScratchDataFolder& operator=(const ScratchDataFolder&) = delete;
+
+private:
+    std::string folder_;
+};
 
 }  // namespace starhop

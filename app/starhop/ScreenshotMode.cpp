@@ -48,6 +48,8 @@ int RunScreenshot(const Options& options) {
     const std::unique_ptr<engine::GameWindow> window =
         engine::GameWindow::Open(GameWindowSettings(options, false), error);
     if (!window) return Fail("cannot render a screenshot: " + error);
+    // A picture must not leave a saved voyage or preferences behind.
+    const ScratchDataFolder scratch("screenshot");
     UseDataFolder(options);
     engine::Random::InitState(options.seed.value_or(1));
     engine::SceneManager::LoadScene(scene);

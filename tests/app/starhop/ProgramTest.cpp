@@ -91,6 +91,16 @@ TEST_F(ProgramTest, WritesThePictureAtTheAskedSize) {
     }
 }
 
+TEST_F(ProgramTest, APictureOfAVoyageLeavesNoSaveBehind) {
+    // The voyage's view autosaves; a picture of it must not become a player's Continue.
+    const fs::path file = folder / "map.png";
+    const Outcome run = Starhop("--screenshot '" + file.string() + "' --scene Program --view map");
+    SKIP_WITHOUT_GL(run);
+    ASSERT_EQ(run.status, 0) << run.output;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        EXPECT_EQ(entry.path(), file) << "left behind: " << entry.path();
+}
+
 TEST_F(ProgramTest, DrawsTextWithTheFontAndCarriesOnWithoutIt) {
     const fs::path withFont = folder / "font.png", withoutFont = folder / "nofont.png";
     const Outcome normal = Starhop("--screenshot '" + withFont.string() + "'");
