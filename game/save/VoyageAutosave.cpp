@@ -4,6 +4,7 @@
 #include "engine/platform/Application.h"
 #include "engine/time/Time.h"
 #include "engine/world/StateRegistry.h"
+#include "engine/world/World.h"
 #include "game/crew/ShipmatesStats1.h"
 #include "game/crew/ShipmatesStats2.h"
 #include "game/save/VoyageFile.h"
@@ -25,6 +26,23 @@ std::string FirstName(const char* key) {
     });
     return name;
 }
+
+// Something switched on in this frame that has not started yet: a store
+// dealt by a travel draws its prices as it starts, in the next frame. A save
+// taken before that would keep the store unpriced, and Continue would
+// price it from another draw.
+bool Settling() {
+    for (const auto& object : engine::World::Current().objects()) {
+        if (object->destroyPending() || !object->activeInHierarchy()) continue;
+        for (const auto& component : object->components())
+            if (auto* behaviour = dynamic_cast<const engine::Behaviour*>(component.get()))
+                if (behaviour->enabled && !behaviour->started()) return true;
+    }
+    return false;
+}
+
+// Frames a save waits for the scene to settle, at most.
+constexpr int kMostSettlingFrames = 5;
 
 }  // namespace
 
@@ -56,7 +74,12 @@ void VoyageAutosave::LateUpdate() {
     wasFocused_ = focused;
     wasPaused_ = paused;
     wasMoving_ = MovingSpeed::Shipmoving;
-    if (now) SaveNow();
+    due_ = due_ || now;
+    if (!due_) return;
+    if (Settling() && ++settling_ <= kMostSettlingFrames) return;
+    settling_ = 0;
+    due_ = false;
+    SaveNow();
 }
 
 }  // namespace starhop

@@ -7,6 +7,8 @@
 // ship flies. While a mini-game runs nothing is written: the save made as it
 // began stands, so a kill in the middle gives the same start again, with its
 // costs paid once and the same draws, never a better or a worse outcome.
+// A save due waits (a frame, as a rule) until everything switched on has
+// started, so that a store dealt by a travel is saved with its prices.
 // A won or lost voyage removes its save: one continue save a run.
 #include <string>
 
@@ -40,6 +42,8 @@ private:
     bool wasPaused_ = false;
     bool ended_ = false;
     float sinceSave_ = 0.0f;
+    bool due_ = false;   // a save waits for what was switched on to start
+    int settling_ = 0;   // frames it has waited
 };
 
 }  // namespace starhop

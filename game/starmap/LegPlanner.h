@@ -46,12 +46,20 @@ public:
     int Planned = 0;  // legs dealt so far
     std::vector<int> CalmOrder, HazardOrder;  // the voyage's shuffles
     int CalmDealt = 0, HazardDealt = 0;
+    // The planet each leg dealt so far was dealt from (an index of Planets):
+    // with the shuffles, all a saved voyage needs to deal the same legs again.
+    std::vector<int> Route;
 
     void Start() override;
     void Update() override;
 
     // The planet the selection stands on (after a travel: the current one).
     const PlanetProfile* Chosen() const;
+
+    // Deals the legs again as `route` dealt them, from `calm` and `hazard`
+    // (shuffles of the decks): the events, the stores' bounds and names, the
+    // stores switched on. A saved voyage's legs, put back.
+    void Replay(const std::vector<int>& route, const std::vector<int>& calm, const std::vector<int>& hazard);
 
 private:
     void Plan(Leg& leg, const PlanetTerms& terms);

@@ -4,6 +4,13 @@
 #   #! stderr TEXT     TEXT appears in the messages (any number of these)
 #   #! stdout TEXT     TEXT appears in what the script prints: dumps, log lines
 #   #! twice           a second run prints exactly what the first printed
+#   #! voyage FILE      the run's storage folder (--data-dir) starts with FILE,
+#                      relative to the script, as its voyage.json
+#   #! kept NAME       NAME is in the storage folder when the run ends
+#   #! gone NAME       NAME is not in the storage folder when the run ends
+# With any of the last three the game runs on a folder of its own, DATA_ROOT/
+# the script's name (DATA_ROOT: given by CMakeLists.txt, in the build), emptied
+# and the voyage put back before each run.
 # Without "#! stderr" lines the messages must be empty. A crash is never a pass:
 # its status is a signal name, not the number asked for.
 cmake_minimum_required(VERSION 3.25)
@@ -13,6 +20,10 @@ set(expected_status 0)
 set(expected_messages "")
 set(expected_output "")
 set(twice OFF)
+set(voyage "")
+set(kept "")
+set(gone "")
+set(data_dir "")
 foreach(line ${directives})
   if(line MATCHES "^#! exit ([0-9]+)$")
     set(expected_status ${CMAKE_MATCH_1})
@@ -22,12 +33,43 @@ foreach(line ${directives})
     list(APPEND expected_output "${CMAKE_MATCH_1}")
   elseif(line MATCHES "^#! twice$")
     set(twice ON)
+  elseif(line MATCHES "^#! voyage (.+)$")
+    get_filename_component(script_dir "${SCRIPT}" DIRECTORY)
+    get_filename_component(voyage "${CMAKE_MATCH_1}" ABSOLUTE BASE_DIR "${script_dir}")
+  elseif(line MATCHES "^#! kept (.+)$")
+    list(APPEND kept "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^#! gone (.+)$")
+    list(APPEND gone "${CMAKE_MATCH_1}")
   else()
     message(FATAL_ERROR "${SCRIPT}: unknown directive '${line}'")
   endif()
 endforeach()
 
-execute_process(COMMAND ${STARHOP} --script ${SCRIPT}
+set(data_args "")
+if(voyage OR kept OR gone)
+  get_filename_component(script_name "${SCRIPT}" NAME_WE)
+  if(NOT DATA_ROOT)
+    message(FATAL_ERROR "${SCRIPT}: a storage folder needs -DDATA_ROOT")
+  endif()
+  set(data_dir "${DATA_ROOT}/${script_name}")
+  set(data_args --data-dir "${data_dir}")
+endif()
+# A fresh storage folder, holding the voyage asked for.
+function(prepare_data_dir)
+  if(data_dir)
+    file(REMOVE_RECURSE "${data_dir}")
+    file(MAKE_DIRECTORY "${data_dir}")
+    if(voyage)
+      if(NOT EXISTS "${voyage}")
+        message(FATAL_ERROR "${SCRIPT}: no voyage file ${voyage}")
+      endif()
+      file(COPY_FILE "${voyage}" "${data_dir}/voyage.json")
+    endif()
+  endif()
+endfunction()
+
+prepare_data_dir()
+execute_process(COMMAND ${STARHOP} --script ${SCRIPT} ${data_args}
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE errors)
 message("${out}")
 if(NOT "${status}" STREQUAL "${expected_status}")
@@ -50,8 +92,21 @@ foreach(text ${expected_output})
   endif()
 endforeach()
 
+foreach(name ${kept})
+  if(NOT EXISTS "${data_dir}/${name}")
+    file(GLOB left RELATIVE "${data_dir}" "${data_dir}/*")
+    message(FATAL_ERROR "the storage folder lacks ${name}; it holds: ${left}")
+  endif()
+endforeach()
+foreach(name ${gone})
+  if(EXISTS "${data_dir}/${name}")
+    message(FATAL_ERROR "the storage folder still holds ${name}")
+  endif()
+endforeach()
+
 if(twice)
-  execute_process(COMMAND ${STARHOP} --script ${SCRIPT}
+  prepare_data_dir()
+  execute_process(COMMAND ${STARHOP} --script ${SCRIPT} ${data_args}
     RESULT_VARIABLE again_status OUTPUT_VARIABLE again ERROR_VARIABLE again_errors)
   if(NOT "${again_status}" STREQUAL "${status}" OR NOT again STREQUAL out)
     message(FATAL_ERROR "the second run differs (status ${again_status}):\n${again}${again_errors}")
