@@ -82,10 +82,7 @@ void SdlAudio::Pump(double elapsedSeconds) {
         const int queued = static_cast<int>(SDL_GetQueuedAudioSize(device_) / kBytesPerFrame);
         frames = static_cast<int>(kQueuedSeconds * AudioMixer::kSampleRate) - queued;
     } else {
-        // At most a second at a time: a long stall should not stall us again.
-        silentBacklog_ = std::min(silentBacklog_ + std::max(elapsedSeconds, 0.0), 1.0);
-        frames = static_cast<int>(silentBacklog_ * AudioMixer::kSampleRate);
-        silentBacklog_ -= static_cast<double>(frames) / AudioMixer::kSampleRate;
+        frames = silent_.Take(elapsedSeconds);
     }
     if (frames <= 0) return;
     buffer_.resize(static_cast<std::size_t>(frames) * 2);

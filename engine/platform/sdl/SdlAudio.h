@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/audio/SilentBacklog.h"
+
 namespace engine {
 
 class SdlAudio {
@@ -23,7 +25,7 @@ public:
 private:
     std::uint32_t device_ = 0;
     bool subsystem_ = false;
-    double silentBacklog_ = 0.0;  // seconds not yet mixed while silent
+    SilentBacklog silent_;
     std::vector<float> buffer_;
 };
 

@@ -25,12 +25,9 @@ void WebAudio::Pump(double elapsedSeconds) {
     const bool playing = available_ && starhop_web_audio_running();
     if (playing) {
         frames = static_cast<int>((kLeadSeconds - starhop_web_audio_ahead()) * AudioMixer::kSampleRate);
-        silentBacklog_ = 0.0;
+        silent_.Clear();
     } else {
-        // At most a second at a time: a long stall should not stall us again.
-        silentBacklog_ = std::min(silentBacklog_ + std::max(elapsedSeconds, 0.0), 1.0);
-        frames = static_cast<int>(silentBacklog_ * AudioMixer::kSampleRate);
-        silentBacklog_ -= static_cast<double>(frames) / AudioMixer::kSampleRate;
+        frames = silent_.Take(elapsedSeconds);
     }
     if (frames <= 0) return;
     buffer_.resize(static_cast<std::size_t>(frames) * 2);

@@ -8,6 +8,8 @@
 // clips end as they would.
 #include <vector>
 
+#include "engine/audio/SilentBacklog.h"
+
 namespace engine {
 
 class WebAudio {
@@ -23,7 +25,7 @@ public:
 
 private:
     bool available_ = false;
-    double silentBacklog_ = 0.0;  // seconds not yet mixed while silent
+    SilentBacklog silent_;
     std::vector<float> buffer_;
 };
 
