@@ -165,7 +165,7 @@ void BuildHuntingGround(Wiring& w) {
         return camera->enabled && hunting->StartGame;
     };
     ui::Label(help.gameObject(), "Hunting Help Line", ui::Top(30, 70, 16),
-              "Tap a beast to shoot it. Each shot on the plain costs a bullet; Stop ends the hunt.", ui::kSmallSize,
+              "Tap a beast to shoot: each shot costs a bullet. Stop ends the hunt.", ui::kSmallSize,
               TextAnchor::MiddleCenter, ui::kDim);
     // Leaving ends the hunt: a hunt left running would spend a bullet on
     // every press in the other views.
