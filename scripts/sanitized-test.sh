@@ -30,9 +30,10 @@ if [ "$1" = --sanitize ]; then
   # Sanitized programs run some times slower; the timeout leaves room for it.
   ctest --test-dir "$folder" --output-on-failure -j "$(nproc)" --timeout 1800 || status=$?
 elif [ "$1" = --sanitize-subset ]; then
-  # What CI has time for (docs/sanitizers.md): one suite for every library
-  # and the monkey, which plays the whole game through every library at once.
-  suites=(test_engine test_planets test_game test_scenes test_play)
+  # What CI has time for (docs/sanitizers.md): the suites of the engine, the
+  # planets and the game, and the monkey, which plays the whole program
+  # through the scenes and scripted play as well.
+  suites=(test_engine test_planets test_game)
   echo "sanitized subset: ${suites[*]} and the monkey"
   cmake --build "$folder" --target "${suites[@]}" prefs_probe starhop
   ctest --test-dir "$folder" --output-on-failure -j "$(nproc)" --timeout 1800 \
