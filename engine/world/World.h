@@ -37,18 +37,6 @@ public:
 
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
-    // Every component of type T on an object active in the hierarchy.
-    template <class T>
-    std::vector<T*> ActiveComponents() const {
-        std::vector<T*> found;
-        for (const auto& object : objects_) {
-            if (object->destroyPending() || !object->activeInHierarchy()) continue;
-            for (const auto& component : object->components())
-                if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
-        }
-        return found;
-    }
-
 private:
     void Remove(GameObject& object);
 
