@@ -78,6 +78,9 @@ bool InPlayArea(Vector2 p, float margin) {
 }
 
 constexpr int kCure = tuning::kCureDollars;
+// The careless pilot shops only with the fuel below this, and buys it up to
+// the second figure.
+constexpr float kCarelessRefuelBelow = 40.0f, kCarelessFuelUpTo = 60.0f;
 
 }  // namespace
 
@@ -142,6 +145,11 @@ void DemoPilot::AfterFrame() {
             while (hops_ < map->Planetpopup) Reach("hop " + std::to_string(++hops_) + " charted");
     for (; reported_ < milestones_.size(); ++reported_)
         if (onMilestone) onMilestone(milestones_[reported_]);
+}
+
+void DemoPilot::LetGo() {
+    if (held_) Release();
+    taps_.clear();
 }
 
 // ---- Deciding ------------------------------------------------------------------------
@@ -283,7 +291,9 @@ void DemoPilot::DecidePopup(const std::string& planet) {
         talked_[k] = 1;
         return TapButton(planet + " Talk To", 20);
     }
-    if (careful && !traded_[k]) {
+    // The careless pilot forgets every other store, and looks into the others
+    // only once the gauge is under half.
+    if (!traded_[k] && (careful || (k % 2 == 1 && ShipStats::Fuel < kCarelessRefuelBelow))) {
         traded_[k] = 1;
         return TapButton(planet + " Shop", 10);
     }
@@ -294,28 +304,37 @@ void DemoPilot::DecidePopup(const std::string& planet) {
     TapButton(planet + " Leave", 10);
 }
 
-// Tops fuel up to a full tank, as far as the money goes, then food, keeping
-// the price of a cure aside. One press a decision.
+// The careful pilot tops fuel up to a full tank, as far as the money goes,
+// then food, keeping the price of a cure aside; the careless one buys fuel
+// to a little over half a tank and no food. One press a decision.
 void DemoPilot::DecideTrade(GameObject& popup) {
     const std::string planet = popup.name.substr(0, popup.name.size() - 6);
     const std::string back = planet + " Trade Back";
     GameObject* holder = GameObject::Find(planet + " Store");
     Store* store = holder ? holder->GetComponent<Store>() : nullptr;
     if (!store) return TapButton(back);
-    auto wanted = [](float level, int stock, int price, int money) {
-        int units = std::min(stock, static_cast<int>((100.0f - level) / 10.0f));
+    const bool careful = style_ == Style::Careful;
+    // The units that bring `level` up to `upTo` and that the store will sell
+    // for `money`: it refuses an order that costs more than the ship has.
+    auto wanted = [](float level, float upTo, int stock, int price, int money) {
+        if (money < 0) return 0;
+        int units = std::min(stock, static_cast<int>((upTo - level) / 10.0f));
         if (price > 0) units = std::min(units, money / price);
         return std::max(0, units);
     };
-    const int fuel = wanted(ShipStats::Fuel, store->MaxFuel, store->FuelCost, ShipStats::currency);
-    if (fuel > 0 && store->AmountFuel < fuel) return TapButton("More Fuel", 3);
+    const int fuel =
+        wanted(ShipStats::Fuel, careful ? 100.0f : kCarelessFuelUpTo, store->MaxFuel, store->FuelCost, ShipStats::currency);
+    // Up to what it wants, and down from more, which other hands may have chosen.
+    if (store->AmountFuel < fuel) return TapButton("More Fuel", 3);
+    if (store->AmountFuel > fuel) return TapButton("Less Fuel", 3);
     if (store->AmountFuel > 0) {
         return TapButtonReaching("Buy Fuel", 6, "supplies bought",
                                  std::to_string(store->AmountFuel) + " fuel at $" + std::to_string(store->FuelCost));
     }
-    const int food = wanted(ShipStats::Food, store->MaxFood, store->FoodCost,
-                            ShipStats::currency - kCure);
-    if (food > 0 && store->AmountFood < food) return TapButton("More Food", 3);
+    const int food =
+        careful ? wanted(ShipStats::Food, 100.0f, store->MaxFood, store->FoodCost, ShipStats::currency - kCure) : 0;
+    if (store->AmountFood < food) return TapButton("More Food", 3);
+    if (store->AmountFood > food) return TapButton("Less Food", 3);
     if (store->AmountFood > 0) {
         return TapButtonReaching("Buy Food", 6, "supplies bought",
                                  std::to_string(store->AmountFood) + " food at $" + std::to_string(store->FoodCost));

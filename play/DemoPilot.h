@@ -7,8 +7,10 @@
 // and the hunting ground, until the voyage is won or lost.
 //
 // A careful pilot keeps the tanks topped up, cures the sick, dodges rocks and
-// hunts for food; a careless one buys nothing, cures nobody, declines every
-// hunt and sits still in the asteroid field.
+// hunts for food; a careless one forgets every other store and shops at the
+// rest only with the fuel gauge under half, for a little fuel and no food,
+// cures nobody, declines every hunt, sits still in the asteroid field and
+// picks planets without reading them.
 #include <functional>
 #include <optional>
 #include <string>
@@ -42,6 +44,8 @@ public:
     void BeforeFrame();
     // Notes what the frame changed; call after it.
     void AfterFrame();
+    // Lets go of the screen, for a pilot that hands over mid-voyage.
+    void LetGo();
 
     bool finished() const { return finished_; }
     bool won() const { return won_; }

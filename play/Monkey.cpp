@@ -16,6 +16,12 @@ namespace {
 // monkey has not left in this time is left by a button it shows.
 constexpr long kStuckFrames = 60 * 45;
 
+// A stretch of random play lasts this long, in frames; one of the pilot lasts
+// until its voyage ends or it stays in one place as long as kStuckFrames.
+constexpr int kShortestTurn = 60 * 20, kLongestTurn = 60 * 90;
+// One pilot in three is careless, and so loses most of its voyages.
+constexpr int kCarelessInThree = 1;
+
 // The one button the monkey leaves alone: quitting would end its run.
 constexpr const char* kQuit = "Quit";
 
@@ -27,11 +33,15 @@ bool OnQuit(engine::Vector2 point) {
 
 }  // namespace
 
-Monkey::Monkey(std::uint64_t seed) : random_(seed) {}
+Monkey::Monkey(std::uint64_t seed) : random_(seed) {
+    turnLeft_ = std::uniform_int_distribution<long>(kShortestTurn, kLongestTurn)(random_);
+}
 
 void Monkey::BeforeFrame(const std::string& place) {
     framesInPlace_ = place == place_ ? framesInPlace_ + 1 : 0;
     place_ = place;
+    TakeTurns();
+    if (pilot_) return pilot_->BeforeFrame();
     if (fastForwardLeft_ > 0 && --fastForwardLeft_ == 0) engine::Input::QueueButton("FastForward", false);
     if (framesLeft_ > 0) {
         --framesLeft_;
@@ -52,6 +62,35 @@ void Monkey::BeforeFrame(const std::string& place) {
         return;
     }
     Start();
+}
+
+// Hands the controls over when a stretch is done: random play to the pilot
+// when its time is up, the pilot back to random play when its voyage is over
+// or it has not moved on for as long as the random hands may dawdle.
+void Monkey::TakeTurns() {
+    if (pilot_) {
+        pilot_->AfterFrame();  // what the last frame did, as a pilot's run notes it
+        if (!pilot_->finished() && framesInPlace_ <= kStuckFrames) return;
+        pilot_->LetGo();
+        pilot_.reset();
+        framesInPlace_ = 0;
+        turnLeft_ = std::uniform_int_distribution<long>(kShortestTurn, kLongestTurn)(random_);
+        return;
+    }
+    if (--turnLeft_ > 0) return;
+    LetGo();
+    const bool careless = std::uniform_int_distribution<int>(0, 2)(random_) < kCarelessInThree;
+    pilot_.emplace(careless ? DemoPilot::Style::Careless : DemoPilot::Style::Careful);
+    framesInPlace_ = 0;
+}
+
+// Ends what the random hands hold, so that the pilot starts with none.
+void Monkey::LetGo() {
+    if (gesture_ != Gesture::None) Release();
+    gesture_ = Gesture::None;
+    framesLeft_ = 0;
+    if (fastForwardLeft_ > 0) engine::Input::QueueButton("FastForward", false);
+    fastForwardLeft_ = 0;
 }
 
 void Monkey::Start() {

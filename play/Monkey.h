@@ -7,12 +7,20 @@
 // hears it and a script replays it. A place that random input has not left
 // for a while is left by pressing a button it shows. It never presses Quit,
 // which would end its run.
+//
+// Random hands alone seldom get far into a voyage. So the monkey takes turns:
+// stretches of random play, and stretches where the autoplay pilot (careful
+// or careless, picked at random) plays on from wherever the random hands left
+// the game, until its voyage is won or lost or it is stuck. Between them the
+// run reaches every view and pop-up, and ends voyages both ways.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 
 #include "engine/core/Math.h"
+#include "play/DemoPilot.h"
 
 namespace starhop {
 
@@ -30,6 +38,8 @@ public:
 private:
     enum class Gesture { None, Tap, Drag, Hold };
 
+    void TakeTurns();
+    void LetGo();
     void Start();
     void Continue();
     engine::Vector2 AnyPoint();
@@ -45,6 +55,8 @@ private:
     engine::Vector2 pointer_{0.0f}, dragTo_{0.0f};
     std::string place_;
     long framesInPlace_ = 0;
+    std::optional<DemoPilot> pilot_;  // at the controls for a stretch, when set
+    long turnLeft_ = 0;                // frames of this stretch of random play
 };
 
 }  // namespace starhop

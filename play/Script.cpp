@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Format.h"
+#include "engine/input/GamepadBindings.h"
 
 namespace engine {
 
@@ -161,13 +162,19 @@ public:
             if (tokens_.size() < 3) Fail("hold needs an object and a number of seconds: hold OBJECT SECONDS");
             command.name = Name(Between(1, tokens_.size() - 1), "hold OBJECT SECONDS");
             command.seconds = Seconds(tokens_.back().text);
-        } else if (verb == "key") {
-            command.kind = ScriptCommand::Kind::Key;
-            if (tokens_.size() < 3) Fail("key needs a name and down or up: key NAME down");
-            const std::string& state = tokens_.back().text;
-            if (state != "down" && state != "up") Fail("key ends with down or up, not '" + state + "'");
-            command.down = state == "down";
-            command.name = Name(Between(1, tokens_.size() - 1), "key NAME down");
+        } else if (verb == "key" || verb == "pad") {
+            command.kind = verb == "key" ? ScriptCommand::Kind::Key : ScriptCommand::Kind::Pad;
+            const std::string form = verb + (verb == "key" ? " NAME down" : " BUTTON down");
+            if (tokens_.size() < 3) Fail(verb + " needs a name and down, up or tap: " + form);
+            const std::string& stroke = tokens_.back().text;
+            if (stroke != "down" && stroke != "up" && stroke != "tap")
+                Fail(verb + " ends with down, up or tap, not '" + stroke + "'");
+            command.stroke = stroke == "down" ? ScriptCommand::Stroke::Down
+                             : stroke == "up" ? ScriptCommand::Stroke::Up
+                                              : ScriptCommand::Stroke::Tap;
+            command.name = Name(Between(1, tokens_.size() - 1), form);
+            if (verb == "pad" && !GamepadBindings::ParseButton(command.name))
+                Fail("no gamepad button '" + command.name + "' (buttons: " + GamepadBindings::ButtonNames() + ")");
         } else if (verb == "screen") {
             command.kind = ScriptCommand::Kind::Screen;
             Arguments(2, "screen WIDTH HEIGHT");
@@ -189,7 +196,7 @@ public:
             command.expectation = ParseExpect();
         } else {
             Fail("unknown command '" + verb +
-                 "' (commands: seed, scene, frames, wait, press, move, release, tap, hold, click, key, screen, "
+                 "' (commands: seed, scene, frames, wait, press, move, release, tap, hold, click, key, pad, screen, "
                  "dump, expect, log, restart)");
         }
         return command;

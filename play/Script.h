@@ -43,17 +43,19 @@ struct Expectation {
 };
 
 struct ScriptCommand {
-    enum class Kind { Seed, Scene, Frames, Wait, Press, Move, Release, Tap, Hold, Click, Key, Screen, Dump, Expect, Log, Restart };
+    enum class Kind { Seed, Scene, Frames, Wait, Press, Move, Release, Tap, Hold, Click, Key, Pad, Screen, Dump, Expect, Log, Restart };
+    // How a key or pad line works its button.
+    enum class Stroke { Down, Up, Tap };
 
     Kind kind = Kind::Dump;
     int line = 0;
-    std::string name;          // scene, object, button or key name
+    std::string name;          // scene, object, button, key or pad button name
     std::uint64_t seed = 0;    // seed
     long frames = 0;           // frames
     double seconds = 0.0;      // wait, hold
     Vector2 point{0.0f};       // press, move, release
     int width = 0, height = 0; // screen
-    bool down = false;         // key
+    Stroke stroke = Stroke::Tap; // key, pad
     Expectation expectation;   // expect
 };
 

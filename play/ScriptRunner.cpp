@@ -133,28 +133,46 @@ bool ScriptRunner::Execute(const ScriptCommand& command, const std::string& sour
         case Kind::Click:
             if (auto error = harness_.ClickButton(command.name)) fail("cannot click: " + *error);
             break;
-        case Kind::Key: Input::QueueButton(command.name, command.down); break;
+        case Kind::Key:
+        case Kind::Pad: {
+            // Down, a frame, up, a frame for a tap, as `tap` has the pointer.
+            const auto stroke = [&](bool down) {
+                if (command.kind == Kind::Key)
+                    Input::QueueButton(command.name, down);
+                else
+                    pads_.Button(0, *GamepadBindings::ParseButton(command.name), down);
+            };
+            if (command.stroke == ScriptCommand::Stroke::Tap) {
+                stroke(true);
+                harness_.Step();
+                stroke(false);
+                harness_.Step();
+            } else {
+                stroke(command.stroke == ScriptCommand::Stroke::Down);
+            }
+            break;
+        }
         case Kind::Screen: harness_.Resize(command.width, command.height); break;
         case Kind::Restart: {
             // As a kill and a new start would leave it: nothing of the run
             // survives but the files the game wrote to its folder, and the new
             // run is seeded as this one was.
-            const std::string folder = std::filesystem::path(Prefs::FilePath()).parent_path().string();
+            const std::string prefsFolder = std::filesystem::path(Prefs::FilePath()).parent_path().string();
+            const std::string savesFolder = Prefs::SavesFolder();
             Engine::Reset();
+            padHolders_.ReleaseAll();  // the new game's pad holds nothing
             Application::isFocused = true;
             Application::quitRequested = false;
             Random::InitState(runSeed_);
-            Prefs::SetFolder(folder);
+            Prefs::SetFolders(prefsFolder, savesFolder);
             SceneManager::LoadScene(0);
             SceneManager::ApplyPendingLoad();
             break;
         }
         case Kind::Dump: out_ << StateSnapshot::Capture().ToJson() << std::endl; break;
         case Kind::Log: {
-            const std::vector<std::string>& lines = Log::Lines();
-            for (std::size_t k = std::min(logShown_, lines.size()); k < lines.size(); ++k) out_ << lines[k] << '\n';
+            for (const std::string& line : Log::LinesSince(logShown_)) out_ << line << '\n';
             out_.flush();
-            logShown_ = lines.size();
             break;
         }
         case Kind::Expect: {

@@ -1,7 +1,7 @@
 #pragma once
 // Plays a script (engine/testing/Script.h) through a Harness: pointer and
 // button input goes in through the same queue a finger's does, frames advance
-// only on `frames`, `wait`, `tap`, `hold` and `click`, always at the
+// only on `frames`, `wait`, `tap`, `hold`, `click` and a tapped `key` or `pad`, always at the
 // harness's fixed frame time, and `dump` / `expect` read a StateSnapshot.
 //
 // The first scene in build order is built before the first line other than
@@ -10,6 +10,9 @@
 #include <ostream>
 #include <cstdint>
 #include <string>
+
+#include "engine/input/ButtonHolders.h"
+#include "engine/input/GamepadBindings.h"
 
 namespace engine {
 
@@ -48,6 +51,9 @@ private:
     bool started_ = false;
     // The generator's seed as the run began: what a restarted game is seeded with.
     std::uint64_t runSeed_ = 0;
+    // `pad` lines go through a gamepad's bindings, as a host's pad does.
+    ButtonHolders padHolders_;
+    GamepadBindings pads_{padHolders_};
 };
 
 }  // namespace engine

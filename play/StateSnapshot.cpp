@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTree.h"
+#include "scenes/content/Version.h"
 
 namespace engine {
 
@@ -84,6 +85,7 @@ StateSnapshot StateSnapshot::Capture(const std::string* path) {
     StateSnapshot snapshot;
     auto& values = snapshot.values_;
     const Scene scene = SceneManager::GetActiveScene();
+    values["Game.version"] = std::string(starhop::kVersion);
     values["Scene.name"] = scene.name;
     values["Scene.index"] = static_cast<double>(scene.buildIndex);
     values["Time.timeScale"] = ToStateValue(Time::timeScale);

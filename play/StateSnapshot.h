@@ -1,7 +1,7 @@
 #pragma once
 // The game's state at one moment, as scripts see it: a flat map from path to
 // value. Paths (docs/scripts.md lists them):
-//   Scene.name, Scene.index, Time.timeScale
+//   Game.version, Scene.name, Scene.index, Time.timeScale
 //   Class.field                 class-wide fields declared with STARHOP_STATE
 //   Object/Class.field          per-object fields declared with STARHOP_FIELD
 //   GameObject/Object.active    Camera/Object.enabled   Canvas/Object.shown

@@ -16,12 +16,12 @@ command -v python3 >/dev/null || {
 scripts/build.sh
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 mkdir -p build/bench
-for program in build/bin/bench_*; do
+for program in build/bench-bin/bench_*; do
   name="$(basename "$program")"
   echo "bench: running $name ($rounds rounds)" >&2
-  # The demo's benchmarks time whole voyages: fewer rounds say as much.
+  # The demo's and the views' benchmarks time whole voyages: fewer rounds say as much.
   repetitions="$rounds"
-  [ "$name" = bench_demo ] && repetitions=$(( rounds < 3 ? rounds : 3 ))
+  case "$name" in bench_demo | bench_views) repetitions=$(( rounds < 3 ? rounds : 3 )) ;; esac
   "$program" --benchmark_repetitions="$repetitions" --benchmark_enable_random_interleaving=true \
     --benchmark_out="build/bench/$name.json" --benchmark_out_format=json >/dev/null
 done

@@ -37,7 +37,7 @@ if [ -z "${TMPDIR:-}" ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 status=0
-build-fuzz/bin/"fuzz_$target" "$corpus" "fuzz/$target/corpus" -max_total_time="$seconds" -timeout=10 \
+build-fuzz/test-bin/"fuzz_$target" "$corpus" "fuzz/$target/corpus" -max_total_time="$seconds" -timeout=10 \
   -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 -artifact_prefix="$crashes/" -close_fd_mask=1 \
   2> "build-fuzz/fuzz-$target.log" || status=$?
 grep -E "^stat::number_of_executed_units|^stat::peak_rss_mb" "build-fuzz/fuzz-$target.log" || true

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package Starhop needs to build, test and play;
-# with --web, those of the browser build as well.
+# with --web, those of the browser build as well. (The game alone needs only
+# its run-time libraries: see README.md.)
 # Runs apt-get update once, then one apt-get install; quick when all is present.
 set -euo pipefail
 
@@ -9,9 +10,10 @@ packages=(
   libsdl2-dev libepoxy-dev libegl-dev libgl1-mesa-dri
   libglm-dev nlohmann-json3-dev libstb-dev fonts-dejavu-core
   libimgui-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev
   libbullet-dev libnoise-dev
   xvfb xauth
+  desktop-file-utils appstream
 )
 
 # The browser build, its test and scripts/play.sh --web, with --web:

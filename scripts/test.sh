@@ -4,8 +4,9 @@
 #   scripts/test.sh             the build in build/ and every test
 #   scripts/test.sh --sanitize  every test and play script built with ASan and
 #                               UBSan, in build-asan/
-#   scripts/test.sh --sanitize-subset  what CI runs of that: a suite for
-#                               every library, and the monkey
+#   scripts/test.sh --sanitize-subset  what CI runs of that: the engine's,
+#                               the renderer's, the planets' and the game's
+#                               suites, and the monkey through the rest
 #   scripts/test.sh --tsan      the planet tests and the threaded planet build
 #                               under TSan, in build-tsan/
 set -euo pipefail

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/files/FileNames.h"
+
 namespace starhop {
 
 namespace {
@@ -33,11 +35,17 @@ std::optional<EditorOptions> EditorOptions::Parse(const std::vector<std::string>
         };
         if (argument == "--help" || argument == "-h") {
             options.help = true;
+        } else if (argument == "--version") {
+            options.version = true;
         } else if (argument == "--unfold") {
             options.unfold = true;
         } else if (argument == "--screenshot") {
             const std::string* path = value();
             if (!path) return std::nullopt;
+            if (!engine::HasExtension(*path, ".png")) {
+                error = "--screenshot writes a PNG picture: give a file name that ends in .png, not '" + *path + "'";
+                return std::nullopt;
+            }
             options.screenshot = *path;
         } else if (argument == "--size") {
             const std::string* size = value();

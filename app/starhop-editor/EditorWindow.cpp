@@ -19,11 +19,6 @@ namespace {
 
 constexpr float kFontPixels = 16.0f;
 
-bool EnvironmentSet(const char* name) {
-    const char* value = std::getenv(name);
-    return value && *value;
-}
-
 // DejaVu Sans, where the engine's own text finds it.
 std::string FontPath() {
     const char* folder = std::getenv("STARHOP_FONT_DIR");
@@ -33,17 +28,6 @@ std::string FontPath() {
 }  // namespace
 
 std::unique_ptr<EditorWindow> EditorWindow::Open(const Settings& settings, std::string& error) {
-#if defined(__linux__)
-    // With no display named, SDL would probe Wayland (which prints complaints
-    // of its own) and then fall back to its offscreen driver.
-    if (!EnvironmentSet("SDL_VIDEODRIVER") && !EnvironmentSet("DISPLAY") && !EnvironmentSet("WAYLAND_DISPLAY")) {
-        if (settings.visible) {
-            error = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
-            return nullptr;
-        }
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    }
-#endif
     engine::GameWindow::Settings game;
     game.title = settings.title;
     game.width = settings.width;

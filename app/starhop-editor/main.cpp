@@ -3,6 +3,7 @@
 // and saves its shape and colour.
 //
 //   starhop-editor [FILE.json] [--screenshot OUT.png] [--size WxH] [--unfold]
+//   starhop-editor --version | --help
 //
 // A FILE that does not exist yet starts a new planet that saves there.
 // Exit status: 0, 1 when there is no display (or a screenshot fails), 2 for
@@ -19,6 +20,7 @@
 #include "app/starhop-editor/EditorWindow.h"
 #include "app/starhop-editor/PreviewCamera.h"
 #include "engine/loop/FrameLoop.h"
+#include "scenes/content/Version.h"
 
 namespace {
 
@@ -61,7 +63,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->help) {
-        std::fputs(EditorOptions::kUsage, stdout);
+        std::printf("Starhop planet editor %s: shapes and colours a procedural planet, shown live.\n\n%s%s",
+                    kVersion, EditorOptions::kUsage, EditorOptions::kHelp);
+        return 0;
+    }
+    if (options->version) {
+        std::printf("starhop-editor %s\n", kVersion);
         return 0;
     }
 

@@ -1,8 +1,11 @@
-// starhop-planet: samples the planet noise and writes planet meshes as
-// Wavefront OBJ, for checking planet settings outside the game.
+// starhop-planet: samples the planet noise, writes planet meshes as
+// Wavefront OBJ and draws planets as pictures, for checking planet settings
+// outside the game (and for drawing the game's icon).
 //
 //   starhop-planet noise [--seed N]      points "x y z" on stdin, one value a line
 //   starhop-planet mesh --settings FILE [--resolution R] [--face NAME] [--obj OUT]
+//   starhop-planet picture --settings FILE --png OUT.png [--size N] [--resolution R]
+//   starhop-planet --version | --help
 //
 // Every error is a message on standard error and exit status 2.
 #include <cerrno>
@@ -16,20 +19,46 @@
 #include <string_view>
 #include <vector>
 
+#include <unistd.h>
+
+#include "app/starhop-planet/PlanetPicture.h"
 #include "engine/graphics/Mesh.h"
 #include "game/planets/Noise.h"
 #include "game/planets/PlanetSettingsFile.h"
 #include "game/planets/ShapeGenerator.h"
 #include "game/planets/TerrainFace.h"
+#include "scenes/content/Version.h"
 
 namespace {
 
 using starhop::TerrainFace;
 
 constexpr const char* kUsage =
-    "usage: starhop-planet noise [--seed N]\n"
+    "usage: starhop-planet noise [--seed N] < POINTS\n"
     "       starhop-planet mesh --settings FILE [--resolution R] [--face up|down|left|right|forward|back|all] "
-    "[--obj OUT]\n";
+    "[--obj OUT]\n"
+    "       starhop-planet picture --settings FILE --png OUT.png [--size N] [--resolution R]\n"
+    "       starhop-planet --version | --help\n";
+constexpr const char* kHelp =
+    "\n"
+    "noise      reads points \"x y z\" from standard input, one a line, and prints the simplex\n"
+    "           noise at each, one value a line\n"
+    "  --seed N         the noise's seed, a whole number (default: the unseeded permutation)\n"
+    "mesh       builds a planet from a settings file and writes it as Wavefront OBJ\n"
+    "  --settings FILE  the planet settings (JSON, as assets/planets/ and the editor hold them)\n"
+    "  --resolution R   vertices along a face's edge (default 10)\n"
+    "  --face NAME      one face of the cube-sphere, or all (default)\n"
+    "  --obj OUT        the file to write (default: standard output)\n"
+    "picture    draws the planet in its colour, lit from the upper left, as a PNG with alpha\n"
+    "  --settings FILE  the planet settings\n"
+    "  --png OUT.png    the picture to write\n"
+    "  --size N         its width and height in pixels, 16 to 1024 (default 256)\n"
+    "  --resolution R   vertices along a face's edge (default 64)\n"
+    "--version  prints the version; --help, -h prints this help\n"
+    "\n"
+    "Examples:\n"
+    "  echo '0.1 0.2 0.3' | starhop-planet noise --seed 7\n"
+    "  starhop-planet picture --settings assets/planets/icy.json --png icy.png --size 512\n";
 constexpr const char* kFaceNames[6] = {"up", "down", "left", "right", "forward", "back"};
 
 int Fail(const std::string& message) {
@@ -108,6 +137,9 @@ int RunNoise(const std::vector<std::string>& args) {
             return UsageError("unexpected argument \"" + args[i] + "\"");
         }
     }
+    if (isatty(STDIN_FILENO))
+        return UsageError("noise reads points \"x y z\" from standard input, one a line, and standard input is "
+                          "a terminal: pipe them in, e.g. echo '0.1 0.2 0.3' | starhop-planet noise");
     const starhop::Noise noise = seeded ? starhop::Noise(seed) : starhop::Noise();
 
     std::string line, out;
@@ -154,6 +186,22 @@ bool WriteFileWhole(const std::string& path, const std::string& text) {
     return true;
 }
 
+// The planet's faces named by `faceIndices`, built in parallel as the game builds them.
+std::vector<std::shared_ptr<engine::Mesh>> BuildFaces(const std::shared_ptr<starhop::ShapeSettings>& settings,
+                                                      int resolution, const std::vector<int>& faceIndices) {
+    const auto generator = std::make_shared<const starhop::ShapeGenerator>(settings);
+    std::vector<std::shared_ptr<engine::Mesh>> meshes;
+    std::vector<TerrainFace> faces;
+    for (int i : faceIndices) {
+        meshes.push_back(std::make_shared<engine::Mesh>());
+        faces.emplace_back(generator, meshes.back(), resolution, TerrainFace::faceDirections[i]);
+    }
+    std::vector<TerrainFace*> facePointers;
+    for (TerrainFace& face : faces) facePointers.push_back(&face);
+    TerrainFace::ConstructMeshes(facePointers);
+    return meshes;
+}
+
 int RunMesh(const std::vector<std::string>& args) {
     std::string settingsPath, objPath, faceName = "all";
     int resolution = 10;
@@ -191,16 +239,7 @@ int RunMesh(const std::vector<std::string>& args) {
         starhop::PlanetSettingsFile::LoadShapeSettings(settingsPath, error);
     if (!settings) return Fail(error);
 
-    const auto generator = std::make_shared<const starhop::ShapeGenerator>(settings);
-    std::vector<std::shared_ptr<engine::Mesh>> meshes;
-    std::vector<TerrainFace> faces;
-    for (int i : faceIndices) {
-        meshes.push_back(std::make_shared<engine::Mesh>());
-        faces.emplace_back(generator, meshes.back(), resolution, TerrainFace::faceDirections[i]);
-    }
-    std::vector<TerrainFace*> facePointers;
-    for (TerrainFace& face : faces) facePointers.push_back(&face);
-    TerrainFace::ConstructMeshes(facePointers);
+    const std::vector<std::shared_ptr<engine::Mesh>> meshes = BuildFaces(settings, resolution, faceIndices);
 
     std::string obj;
     std::size_t offset = 0;
@@ -231,6 +270,49 @@ int RunMesh(const std::vector<std::string>& args) {
     return 0;
 }
 
+int RunPicture(const std::vector<std::string>& args) {
+    std::string settingsPath, pngPath;
+    int size = 256, resolution = 64;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& option = args[i];
+        if (option != "--settings" && option != "--png" && option != "--size" && option != "--resolution")
+            return UsageError("unexpected argument \"" + option + "\"");
+        if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return UsageError(option + " needs a value");
+        const std::string& value = args[++i];
+        if (option == "--settings") {
+            settingsPath = value;
+        } else if (option == "--png") {
+            pngPath = value;
+        } else if (option == "--size") {
+            const auto n = ParseInt(value);
+            if (!n || *n < 16 || *n > 1024)
+                return UsageError("--size must be a whole number from 16 to 1024, not \"" + value + "\"");
+            size = *n;
+        } else {
+            const auto r = ParseInt(value);
+            if (!r || *r < TerrainFace::kMinResolution || *r > TerrainFace::kMaxResolution)
+                return UsageError("--resolution must be a whole number from " +
+                                  std::to_string(TerrainFace::kMinResolution) + " to " +
+                                  std::to_string(TerrainFace::kMaxResolution) + ", not \"" + value + "\"");
+            resolution = *r;
+        }
+    }
+    if (settingsPath.empty()) return UsageError("picture needs --settings FILE");
+    if (pngPath.empty()) return UsageError("picture needs --png OUT.png");
+
+    std::string error;
+    const std::shared_ptr<starhop::ShapeSettings> shape =
+        starhop::PlanetSettingsFile::LoadShapeSettings(settingsPath, error);
+    if (!shape) return Fail(error);
+    const std::shared_ptr<starhop::ColourSettings> colour =
+        starhop::PlanetSettingsFile::LoadColourSettings(settingsPath, error);
+    if (!colour) return Fail(error);
+    const starhop::PlanetPicture picture = starhop::PlanetPicture::Draw(
+        BuildFaces(shape, resolution, {0, 1, 2, 3, 4, 5}), colour->planetColour, size);
+    if (!picture.Write(pngPath, error)) return Fail(error);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -240,8 +322,14 @@ int main(int argc, char** argv) {
     args.erase(args.begin());
     if (command == "noise") return RunNoise(args);
     if (command == "mesh") return RunMesh(args);
+    if (command == "picture") return RunPicture(args);
     if (command == "--help" || command == "-h") {
-        std::cout << kUsage;
+        std::cout << "starhop-planet " << starhop::kVersion << ": the planet maths of Starhop on the command line.\n\n"
+                  << kUsage << kHelp;
+        return 0;
+    }
+    if (command == "--version") {
+        std::cout << "starhop-planet " << starhop::kVersion << "\n";
         return 0;
     }
     return UsageError("unknown command \"" + command + "\"");

@@ -23,16 +23,18 @@ struct DemoRun {
     DemoPilot pilot;
     long frame = 0;
     bool reported = false;
+    // Read as the demo goes: the log keeps only its recent lines.
+    std::vector<std::string> exceptions;
+    std::size_t logSeen = 0;
 };
 
 // The closing lines, as the desktop demo prints them.
 void Report(const DemoRun& run) {
     bool failed = false;
-    for (const std::string& line : engine::Log::Lines())
-        if (line.rfind("Exception", 0) == 0) {
-            std::fprintf(stderr, "starhop: the game logged: %s\n", line.c_str());
-            failed = true;
-        }
+    for (const std::string& line : run.exceptions) {
+        std::fprintf(stderr, "starhop: the game logged: %s\n", line.c_str());
+        failed = true;
+    }
     const std::vector<std::string> missing = run.pilot.Missing();
     for (const std::string& what : missing) std::printf("demo: milestone not reached: %s\n", what.c_str());
     if (!run.pilot.finished()) std::printf("demo: the voyage did not end within %ld frames\n", kMaxFrames);
@@ -62,6 +64,8 @@ void StartWebDemo(engine::FrameLoop& loop, std::uint64_t seed) {
     loop.beforeStep = [] { run.pilot.BeforeFrame(); };
     loop.afterFrame = [] {
         run.pilot.AfterFrame();
+        for (const std::string& line : engine::Log::LinesSince(run.logSeen))
+            if (line.rfind("Exception", 0) == 0) run.exceptions.push_back(line);
         ++run.frame;
         const bool more = run.frame < kMaxFrames && !run.pilot.finished();
         if (!more && !run.reported) {

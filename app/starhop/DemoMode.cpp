@@ -89,8 +89,13 @@ int RunDemo(const Options& options) {
         }
     };
     loop.beforeStep = [&] { pilot.BeforeFrame(); };
+    // Read as the demo goes: the log keeps only its recent lines.
+    std::vector<std::string> exceptions;
+    std::size_t logSeen = 0;
     loop.afterFrame = [&] {
         pilot.AfterFrame();
+        for (const std::string& line : engine::Log::LinesSince(logSeen))
+            if (line.rfind("Exception", 0) == 0) exceptions.push_back(line);
         ++frame;
         return frame < kMaxFrames && !pilot.finished();
     };
@@ -101,11 +106,10 @@ int RunDemo(const Options& options) {
     }
 
     int status = shotFailed ? 1 : 0;
-    for (const std::string& line : engine::Log::Lines())
-        if (line.rfind("Exception", 0) == 0) {
-            std::fprintf(stderr, "starhop: the game logged: %s\n", line.c_str());
-            status = 1;
-        }
+    for (const std::string& line : exceptions) {
+        std::fprintf(stderr, "starhop: the game logged: %s\n", line.c_str());
+        status = 1;
+    }
     const std::vector<std::string> missing = pilot.Missing();
     for (const std::string& what : missing) std::printf("demo: milestone not reached: %s\n", what.c_str());
     if (!pilot.finished()) std::printf("demo: the voyage did not end within %ld frames\n", kMaxFrames);

@@ -14,6 +14,12 @@ int RunScript(const Options& options);      // ScriptMode.cpp
 int RunRecord(const Options& options);      // ScriptMode.cpp
 int RunMonkey(const Options& options);      // MonkeyMode.cpp
 
+// The player's own folders, where play keeps its files: preferences in
+// $XDG_CONFIG_HOME/starhop, saves in $XDG_DATA_HOME/starhop (with the usual
+// fallbacks under the home folder), the files of older builds moved in once;
+// or --data-dir's, when it is given.
+void UsePlayerFolders(const Options& options);  // DataFolder.cpp
+
 // --data-dir: keeps the game's files in that folder rather than the mode's
 // own; each mode calls it once its own folder is set (a harness sets one).
 void UseDataFolder(const Options& options);  // DataFolder.cpp

@@ -86,9 +86,8 @@ int RunMonkey(const Options& options) {
         try {
             harness.Step();
             recorder.FrameStepped();
-            const std::vector<std::string>& lines = engine::Log::Lines();
-            for (; logSeen < lines.size() && fault.empty(); ++logSeen)
-                if (lines[logSeen].rfind("Exception", 0) == 0) fault = "the game logged: " + lines[logSeen];
+            for (const std::string& line : engine::Log::LinesSince(logSeen))
+                if (fault.empty() && line.rfind("Exception", 0) == 0) fault = "the game logged: " + line;
             if (fault.empty())
                 if (const std::optional<std::string> broken = checks.Check()) fault = *broken;
         } catch (const std::exception& error) {
@@ -96,6 +95,8 @@ int RunMonkey(const Options& options) {
             fault = std::string("an exception left the frame: ") + error.what();
         }
         if (frame == 1) atStart = MemoryInUse();
+        if (fault.empty() && frame == frames)
+            if (const std::optional<std::string> broken = checks.CheckWholeState()) fault = *broken;
         if (fault.empty()) continue;
 
         const std::string header = "# starhop --monkey " + std::to_string(options.monkeySeconds) + " --seed " +
@@ -118,6 +119,8 @@ int RunMonkey(const Options& options) {
                 frames, options.monkeySeconds, wall);
     std::printf("monkey: %zu places visited:", checks.placesVisited().size());
     for (const std::string& place : checks.placesVisited()) std::printf(" [%s]", place.c_str());
+    std::printf("\nmonkey: %zu kinds of place:", checks.kindsVisited().size());
+    for (const std::string& kind : checks.kindsVisited()) std::printf(" [%s]", kind.c_str());
     std::printf("\nmonkey: voyages started %d, won %d, lost %d\n", checks.voyagesStarted(), checks.voyagesWon(),
                 checks.voyagesLost());
     std::printf("monkey: memory after the first frame %ld KiB (peak %ld KiB), at the end %ld KiB (peak %ld KiB)\n",

@@ -1,7 +1,11 @@
 #include "app/starhop/Options.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
+
+#include "engine/files/FileNames.h"
+#include "scenes/builders/SceneBuilders.h"
 
 namespace starhop {
 
@@ -24,6 +28,25 @@ bool ParseCount(const std::string& text, long long& value, long long min, long l
     char* end = nullptr;
     value = std::strtoll(text.c_str(), &end, 10);
     return !text.empty() && *end == '\0' && value >= min && value <= max;
+}
+
+// Every value a 64-bit generator state can hold, 0 to 18446744073709551615.
+bool ParseSeed(const std::string& text, std::uint64_t& seed) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    return !text.empty() && ec == std::errc() && end == text.data() + text.size();
+}
+
+// The combinations that cannot work, each with what to change.
+std::string CombinationError(const Options& options) {
+    if (options.mode == Options::Mode::Screenshot && !engine::HasExtension(options.file, ".png"))
+        return "--screenshot writes a PNG picture: give a file name that ends in .png, not '" + options.file + "'";
+    if (!options.view.empty()) {
+        if (options.mode != Options::Mode::Screenshot)
+            return "--view " + options.view + " picks the view of a picture: add --screenshot FILE.png";
+        if (options.scene != kProgramScene)
+            return "--view " + options.view + " is a view of the voyage: add --scene " + kProgramScene;
+    }
+    return "";
 }
 
 }  // namespace
@@ -95,11 +118,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             options.frames = static_cast<int>(number);
         } else if (flag == "--seed") {
             if (!value(text)) return std::nullopt;
-            if (!ParseCount(text, number, 0, (1LL << 62))) {
-                error = "--seed must be a non-negative whole number, not '" + text + "'";
+            std::uint64_t seed = 0;
+            if (!ParseSeed(text, seed)) {
+                error = "--seed must be a whole number from 0 to 18446744073709551615, not '" + text + "'";
                 return std::nullopt;
             }
-            options.seed = static_cast<std::uint64_t>(number);
+            options.seed = seed;
         } else if (flag == "--data-dir") {
             if (!value(options.dataDir)) return std::nullopt;
             if (options.dataDir.empty()) {
@@ -108,14 +132,21 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             }
         } else if (flag == "--window") {
             options.window = true;
+        } else if (flag == "--verbose") {
+            options.verbose = true;
         } else if (flag == "--help" || flag == "-h") {
-            error = "help";
-            return std::nullopt;
+            options.mode = Options::Mode::Help;
+            return options;
+        } else if (flag == "--version") {
+            options.mode = Options::Mode::Version;
+            return options;
         } else {
             error = "unknown argument '" + flag + "'";
             return std::nullopt;
         }
     }
+    error = CombinationError(options);
+    if (!error.empty()) return std::nullopt;
     return options;
 }
 

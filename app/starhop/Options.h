@@ -5,10 +5,13 @@
 //           [--size WxH] [--frames N]        render to a PNG and exit
 //   starhop --demo [--seed N] [--shots DIR] [--window]   autoplay a voyage
 //   starhop --script FILE [--seed N] [--size WxH] [--window]   run an input script
-//   starhop --record FILE [--seed N]         play in a window, writing a script
+//   starhop --record FILE [--seed N] [--size WxH]   play in a window, writing a script
 //   starhop --monkey SECONDS [--seed N] [--size WxH]   random play, headless, checking the rules
+//   starhop --version | --help
 //   any of them with --data-dir DIR: preferences, the saved voyage and the
-//   record of voyages in DIR instead of the mode's own folder
+//   record of voyages in DIR instead of the mode's own folder; with
+//   --verbose, every log line on standard error, not only warnings and errors
+// main.cpp's help explains each option.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,7 +19,7 @@
 namespace starhop {
 
 struct Options {
-    enum class Mode { Play, Screenshot, Demo, Script, Record, Monkey };
+    enum class Mode { Play, Screenshot, Demo, Script, Record, Monkey, Version, Help };
     Mode mode = Mode::Play;
     std::string file;             // screenshot, script or record file
     std::string scene;            // --scene
@@ -27,6 +30,7 @@ struct Options {
     int monkeySeconds = 0;        // --monkey: game time to play
     std::optional<std::uint64_t> seed;
     bool window = false;          // --window
+    bool verbose = false;         // --verbose
     std::string dataDir;          // --data-dir: the storage folder to run on
     std::string programPath;      // argv[0]
 };

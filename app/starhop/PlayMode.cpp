@@ -6,7 +6,6 @@
 #include "app/starhop/Modes.h"
 #include "app/starhop/WindowSettings.h"
 #include "engine/loop/FrameLoop.h"
-#include "engine/files/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/loop/SceneManager.h"
 #include "engine/platform/sdl/GameWindow.h"
@@ -19,13 +18,13 @@ int RunPlay(const Options& options) {
     const std::unique_ptr<engine::GameWindow> window =
         engine::GameWindow::Open(GameWindowSettings(options, true), error);
     if (!window) {
-        std::fprintf(stderr, "starhop: cannot play without a window: %s (--demo and --screenshot run without one)\n",
+        std::fprintf(stderr,
+                     "starhop: cannot open a window to play in: %s. Play on a desktop, or run without a window: "
+                     "--demo, --script FILE or --screenshot FILE.png (starhop --help)\n",
                      error.c_str());
         return 1;
     }
-    // A player's choices live where the desktop keeps this user's game data.
-    if (const std::string folder = window->StorageFolder(); !folder.empty()) engine::Prefs::SetFolder(folder);
-    UseDataFolder(options);
+    UsePlayerFolders(options);
     engine::Random::InitState(options.seed ? *options.seed
                                            : static_cast<std::uint64_t>(
                                                  std::chrono::steady_clock::now().time_since_epoch().count()));

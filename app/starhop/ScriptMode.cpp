@@ -122,7 +122,8 @@ int RunRecord(const Options& options) {
     const std::unique_ptr<engine::GameWindow> window = engine::GameWindow::Open(RunWindowSettings(options, true), error);
     if (!window) {
         std::filesystem::remove(partial, ec);
-        return Fail("cannot record without a window: " + error);
+        return Fail("cannot open a window to record in: " + error +
+                    ". Record on a desktop; a recording replays anywhere with --script FILE");
     }
 
     const std::uint64_t seed = options.seed ? *options.seed : FreshSeed();

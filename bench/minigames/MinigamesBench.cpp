@@ -2,7 +2,7 @@
 //
 // HuntingStep/N: one frame of the hunting ground that holds exactly one
 // physics step, with N animals wandering (walk, stop-or-go, trigger contacts)
-// and a hunt running. The Part puts no limit on the animals in the field;
+// and a hunt running, over the first 2,000 steps of the walk. The Part puts no limit on the animals in the field;
 // 100, 1,000 and 2,000 show how the step grows.
 // AsteroidFrame/running: one 60 Hz frame of the asteroid field with a game
 // running and the ship dragged under a held pointer; /idle is the same field
@@ -20,10 +20,10 @@
 #include "engine/platform/headless/Harness.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "game/minigames/AnimalAI.h"
 #include "game/minigames/AstroidGameobject.h"
 #include "game/minigames/HuntingMiniGame.h"
 #include "game/minigames/MiniGameAsteroids.h"
+#include "tests/support/TopDownHunt.h"
 
 using namespace engine;
 
@@ -44,15 +44,8 @@ Text& Label(const std::string& name) { return GameObject::Create(name).AddCompon
 void HuntingStep(benchmark::State& state) {
     Harness harness;
     const int animals = static_cast<int>(state.range(0));
-    starhop::HuntingMiniGame& hunt = GameObject::Create("Hunt").AddComponent<starhop::HuntingMiniGame>();
-    hunt.MiniGamecamera = &TopDownCamera("HuntCamera");
-    hunt.BulletsDisplay = &Label("Bullets");
-    hunt.AmountFoodGathered = &Label("Crystals");
-    hunt.MaxBulletImage = &Label("Stock");
-    hunt.CostBulletText = &Label("Price");
-    hunt.AmountBulletText = &Label("Amount");
-    hunt.SellingPerFood = &Label("Sell");
-    hunt.FoodPercentagetoKeep = &Label("Keep");
+    starhop::testing::TopDownHunt view(30.0f);
+    starhop::HuntingMiniGame& hunt = *view.hunt;
     hunt.AnimalSpawnHappen = 1e9f;  // a fixed herd: the count under test stays
     hunt.Bullets = 10;
 
@@ -60,12 +53,9 @@ void HuntingStep(benchmark::State& state) {
     // enough to stay a herd for the run.
     const int columns = 40;
     for (int k = 0; k < animals; ++k) {
-        GameObject& beast = GameObject::Create("Animal" + std::to_string(k));
-        beast.tag = "Animal";
-        beast.transform().SetPosition({(k % columns) * 1.5f - 30.0f, 0.0f, (k / columns) * 1.5f - 18.0f});
+        GameObject& beast = starhop::testing::TopDownHunt::MakeAnimal(
+            "Animal" + std::to_string(k), {(k % columns) * 1.5f - 30.0f, 0.0f, (k / columns) * 1.5f - 18.0f}, 0.2f);
         beast.transform().SetRotation(EulerDegrees(0.0f, static_cast<float>(Random::Range(0, 360)), 0.0f));
-        beast.AddComponent<SphereCollider>().isTrigger = true;
-        beast.AddComponent<starhop::AnimalAI>().speed = 0.2f;
     }
     for (int side = 0; side < 4; ++side) {
         GameObject& edge = GameObject::Create("Edge" + std::to_string(side));
@@ -82,7 +72,9 @@ void HuntingStep(benchmark::State& state) {
     for (auto _ : state) Engine::Step(0.02f);
     state.counters["animals"] = static_cast<double>(GameObject::FindGameObjectsWithTag("Animal").size());
 }
-BENCHMARK(HuntingStep)->Arg(100)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
+// Every herd walks the same 2,000 steps (40 seconds), so that the sizes are
+// measured on herds spread alike: a herd thins out as it walks.
+BENCHMARK(HuntingStep)->Arg(100)->Arg(1000)->Arg(2000)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 void AsteroidFrame(benchmark::State& state) {
     Harness harness;

@@ -1,6 +1,12 @@
 // One frame of 1,000 drifting spheres (half of them triggers) with a behaviour
 // each, and 1,000 ray casts among them: our engine beside Bullet's collision
 // world, on the same layout and the same rays.
+//
+// HerdPairs/N: the contact search alone (PairGrid::Overlaps) on the boxes of
+// a hunting ground's herd of N animals, as the hunting ground lays it out (40
+// columns 1.5 units apart, each animal jostled from its place so that
+// neighbours touch) inside its four long edges. The boxes are the same every
+// iteration, so 1,000 and 2,000 animals are measured on herds alike.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,6 +23,7 @@
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PairGrid.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -280,8 +287,36 @@ void BM_RayAfterJoin_Bullet(benchmark::State& state) {
     }
 }
 
+std::vector<engine::Aabb> HerdBoxes(int animals) {
+    constexpr int kColumns = 40;
+    std::mt19937 generator(20261226u);
+    std::uniform_real_distribution<float> jostle(-0.45f, 0.45f);
+    std::vector<engine::Aabb> boxes;
+    for (int k = 0; k < animals; ++k) {
+        const engine::Vector3 at((k % kColumns) * 1.5f - 30.0f + jostle(generator), 0.0f,
+                                 (k / kColumns) * 1.5f - 18.0f + jostle(generator));
+        boxes.push_back({at - engine::Vector3(kRadius), at + engine::Vector3(kRadius)});
+    }
+    for (int side = 0; side < 4; ++side) {
+        const float at = side < 2 ? -200.0f : 200.0f;
+        const engine::Vector3 centre = side % 2 ? engine::Vector3(at, 0.0f, 0.0f) : engine::Vector3(0.0f, 0.0f, at);
+        const engine::Vector3 half = side % 2 ? engine::Vector3(0.5f, 2.0f, 200.0f) : engine::Vector3(200.0f, 2.0f, 0.5f);
+        boxes.push_back({centre - half, centre + half});
+    }
+    return boxes;
+}
+
+void BM_HerdPairs(benchmark::State& state) {
+    const std::vector<engine::Aabb> boxes = HerdBoxes(static_cast<int>(state.range(0)));
+    engine::PairGrid grid;
+    std::size_t pairs = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(pairs = grid.Overlaps(boxes).size());
+    state.counters["pairs"] = static_cast<double>(pairs);
+}
+
 }  // namespace
 
+BENCHMARK(BM_HerdPairs)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Frame_Ours)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Frame_Bullet)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Raycasts_Ours)->Unit(benchmark::kMicrosecond);

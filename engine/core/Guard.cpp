@@ -16,9 +16,9 @@ void RunGuarded(const char* what, const std::string& objectName, const std::func
     try {
         body();
     } catch (const std::exception& error) {
-        Log::Write(Where(what, objectName) + ": " + error.what());
+        Log::Error(Where(what, objectName) + ": " + error.what());
     } catch (...) {
-        Log::Write(Where(what, objectName));
+        Log::Error(Where(what, objectName));
     }
 }
 

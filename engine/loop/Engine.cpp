@@ -29,12 +29,9 @@ bool Runs(const GameObject& object) { return !object.destroyPending() && object.
 
 template <class Hook>
 void Engine::ForEachRunning(BehaviourLists::List list, const char* hookName, Hook hook) {
-    // A list of its own each pass: a hook may run another pass's walk.
-    std::vector<Behaviour*> members;
-    BehaviourLists::Copy(list, members);
-    // Nothing leaves the world before the end of the frame, so the copy
+    // Nothing leaves the world before the end of the frame, so the snapshot
     // stays good; what is enabled and active is read as the pass reaches it.
-    for (Behaviour* behaviour : members) {
+    for (Behaviour* behaviour : BehaviourLists::Snapshot(list)) {
         if (!behaviour->enabled || !behaviour->started_ || !Runs(behaviour->gameObject())) continue;
         Guard(*behaviour, hookName, [&] { hook(*behaviour); });
     }
@@ -43,18 +40,15 @@ void Engine::ForEachRunning(BehaviourLists::List list, const char* hookName, Hoo
 void Engine::AwakeAndStart() {
     // Everything new wakes before anything new starts; behaviours made during
     // these calls are handled before the frame goes on.
-    std::vector<Behaviour*> waiting;
     for (bool more = true; more;) {
         more = false;
-        BehaviourLists::Copy(BehaviourLists::List::NotStarted, waiting);
-        for (Behaviour* behaviour : waiting) {
+        for (Behaviour* behaviour : BehaviourLists::Snapshot(BehaviourLists::List::NotStarted)) {
             if (behaviour->awoken_ || !Runs(behaviour->gameObject())) continue;
             behaviour->awoken_ = true;
             more = true;
             Guard(*behaviour, "Awake", [&] { behaviour->Awake(); });
         }
-        BehaviourLists::Copy(BehaviourLists::List::NotStarted, waiting);
-        for (Behaviour* behaviour : waiting) {
+        for (Behaviour* behaviour : BehaviourLists::Snapshot(BehaviourLists::List::NotStarted)) {
             if (!behaviour->awoken_ || behaviour->started_ || !behaviour->enabled || !Runs(behaviour->gameObject()))
                 continue;
             behaviour->started_ = true;

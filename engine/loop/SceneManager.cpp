@@ -28,15 +28,15 @@ void SceneManager::LoadScene(const std::string& name) {
     if (std::optional<int> index = IndexOf(name))
         pending_ = *index;
     else
-        Log::Write("Scene '" + name + "' is not in the build order; staying in the current scene");
+        Log::Warning("Scene '" + name + "' is not in the build order; staying in the current scene");
 }
 
 void SceneManager::LoadScene(int buildIndex) {
     if (buildIndex >= 0 && buildIndex < sceneCountInBuildSettings())
         pending_ = buildIndex;
     else
-        Log::Write("Scene index " + std::to_string(buildIndex) + " is outside the build order (" +
-                   std::to_string(sceneCountInBuildSettings()) + " scenes); staying in the current scene");
+        Log::Warning("Scene index " + std::to_string(buildIndex) + " is outside the build order (" +
+                     std::to_string(sceneCountInBuildSettings()) + " scenes); staying in the current scene");
 }
 
 bool SceneManager::ApplyPendingLoad() {

@@ -31,8 +31,11 @@ private:
     };
 
     std::vector<float> sizes_;
-    std::vector<Placed> placed_;  // sorted by cell
-    std::vector<Cell> cells_;     // the cells that hold a box, in key order
+    std::vector<std::int32_t> coordinates_;  // each placed box's cell, three numbers a box
+    std::vector<Placed> placed_;             // sorted by cell
+    std::vector<Placed> sorting_;            // the other half of each pass of the sort
+    std::vector<Aabb> ordered_;              // the placed boxes, in the order of placed_
+    std::vector<Cell> cells_;                // the cells that hold a box, in key order
     std::vector<std::uint32_t> wide_;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs_;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/world/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/physics/RadixSort.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
@@ -195,11 +196,8 @@ std::vector<ContactBegin> PhysicsWorld::Step(float dt) {
         boxes_.push_back(entry.shape.bounds);
         boxEntries_.push_back(k);
     }
-    struct Touch {
-        std::uint64_t key;
-        ContactBegin contact;
-    };
-    std::vector<Touch> touching;
+    std::vector<Touch>& touching = touchingNow_;
+    touching.clear();
     for (const auto& [first, second] : grid_.Overlaps(boxes_)) {
         const Entry& a = entries_[boxEntries_[first]];
         const Entry& b = entries_[boxEntries_[second]];
@@ -208,7 +206,7 @@ std::vector<ContactBegin> PhysicsWorld::Step(float dt) {
         touching.push_back({PairKey(a.id, b.id), aFirst ? ContactBegin{a.collider, b.collider}
                                                         : ContactBegin{b.collider, a.collider}});
     }
-    std::sort(touching.begin(), touching.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
+    RadixSortByKey(touching, sorting_, [](const Touch& touch) { return touch.key; });
 
     // Begun pairs are those touching now and not in the last step, in key order.
     std::vector<ContactBegin> begun;

@@ -124,6 +124,13 @@ private:
     std::vector<Aabb> boxes_;
     std::vector<std::uint32_t> boxEntries_;
     PairGrid grid_;
+    // A step's touching pairs by key, and room to sort them in, kept from
+    // step to step.
+    struct Touch {
+        std::uint64_t key;
+        ContactBegin contact;
+    };
+    std::vector<Touch> touchingNow_, sorting_;
     mutable std::vector<Node> nodes_;
     mutable std::vector<std::uint32_t> treeOrder_;  // leaves' entries, in tree order
     mutable std::vector<WorldShape> treeShapes_;    // their shapes, in the same order, for locality

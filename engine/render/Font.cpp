@@ -100,7 +100,7 @@ std::unique_ptr<Font> Font::Load() {
         if (read) {
             font->faces_.push_back(std::move(face));
         } else if (font->faces_.empty()) {
-            Log::Write("Font: cannot read " + path + "; text will not be drawn");
+            Log::Warning("Font: cannot read " + path + "; text will not be drawn");
             return nullptr;
         }
     }

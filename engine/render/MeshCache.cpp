@@ -41,7 +41,7 @@ void MeshCache::Upload(const Mesh& source, Entry& entry) {
     if (vertices.empty() || usable == 0) return;
     for (std::size_t k = 0; k < usable; ++k) {
         if (triangles[k] < 0 || static_cast<std::size_t>(triangles[k]) >= vertices.size()) {
-            Log::Write("Renderer: mesh '" + source.name + "' has a triangle index outside its vertices; it is not drawn");
+            Log::Warning("Renderer: mesh '" + source.name + "' has a triangle index outside its vertices; it is not drawn");
             return;
         }
     }

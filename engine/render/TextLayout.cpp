@@ -1,5 +1,7 @@
 #include "engine/render/TextLayout.h"
 
+#include <algorithm>
+
 namespace engine {
 
 std::u32string TextLayout::DecodeUtf8(std::string_view text) {
@@ -109,6 +111,21 @@ std::vector<Vector2> TextLayout::Place(const std::vector<TextLine>& lines, const
         baseline -= metrics.lineHeight;
     }
     return origins;
+}
+
+bool TextLayout::Fits(const std::vector<TextLine>& lines, const Rect& rect, const FontMetrics& metrics) {
+    float widest = 0.0f;
+    for (const TextLine& line : lines) widest = std::max(widest, line.width);
+    const float count = static_cast<float>(lines.size());
+    const float height = count > 0 ? metrics.ascent - metrics.descent + (count - 1) * metrics.lineHeight : 0.0f;
+    return widest <= rect.width + 1.0f && height <= rect.height + 2.0f;
+}
+
+int TextLayout::FitSize(int least, int preferred, const std::function<bool(int pixelsPerEm)>& fitsAt) {
+    if (preferred <= least || fitsAt(preferred)) return std::max(least, preferred);
+    const int halfway = (least + preferred + 1) / 2;
+    if (halfway > least && fitsAt(halfway)) return halfway;
+    return least;
 }
 
 }  // namespace engine

@@ -40,6 +40,17 @@ public:
     // middle alignment, downwards for upper and upwards for lower.
     static std::vector<Vector2> Place(const std::vector<TextLine>& lines, const Rect& rect, TextAnchor alignment,
                                       const FontMetrics& metrics);
+
+    // Whether wrapped lines fit `rect`: none wider, and the block of them no
+    // taller, than the rectangle, less a pixel or two of a line's leading.
+    static bool Fits(const std::vector<TextLine>& lines, const Rect& rect, const FontMetrics& metrics);
+
+    // The size a label is set at, in whole pixels to the em, when the player
+    // asks for text larger than its layout was made for: `preferred` where
+    // its text fits there (`fitsAt` says), else halfway down to `least`, else
+    // `least`, the size the layout holds. Three sizes at most, so a few
+    // atlases serve every label.
+    static int FitSize(int least, int preferred, const std::function<bool(int pixelsPerEm)>& fitsAt);
 };
 
 }  // namespace engine

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/world/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/GUI.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTree.h"
@@ -19,7 +21,7 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aShape;  // offset from the shape's centre, its half size
-layout(location = 4) in vec2 aStyle;  // corner radius, 1 for text
+layout(location = 4) in vec2 aStyle;  // corner radius; 1 for text, 2 + thickness for an outline
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
@@ -43,13 +45,15 @@ uniform sampler2D uAtlas;
 layout(location = 0) out vec4 fragColor;
 void main() {
     float coverage = 1.0;
-    if (vStyle.y > 0.5) {
+    if (vStyle.y > 0.5 && vStyle.y < 1.5) {
         coverage = texture(uAtlas, vUv).r;
-    } else if (vStyle.x > 0.0) {
-        // Signed distance to the rounded rectangle, one pixel of soft edge.
+    } else if (vStyle.x > 0.0 || vStyle.y > 1.5) {
+        // Signed distance to the rounded rectangle, one pixel of soft edge;
+        // an outline keeps only a band that far inside the edge.
         vec2 q = abs(vShape.xy) - vShape.zw + vStyle.x;
         float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vStyle.x;
         coverage = clamp(0.5 - d, 0.0, 1.0);
+        if (vStyle.y > 1.5) coverage *= clamp(0.5 + d + (vStyle.y - 2.0), 0.0, 1.0);
     }
     fragColor = vec4(vColor.rgb, vColor.a * coverage);
 }
@@ -95,9 +99,9 @@ UiRenderer::~UiRenderer() {
 }
 
 void UiRenderer::Push(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, Color color,
-                      const Rect& shape, float radius, bool textured) {
+                      const Rect& shape, float radius, float style) {
     const Vector2 centre = shape.center();
-    const float hw = shape.width * 0.5f, hh = shape.height * 0.5f, style = textured ? 1.0f : 0.0f;
+    const float hw = shape.width * 0.5f, hh = shape.height * 0.5f;
     auto vertex = [&](float x, float y, float u, float v) {
         vertices_.push_back({x, y, u, v, color.r, color.g, color.b, color.a, x - centre.x, y - centre.y, hw, hh,
                              radius, style});
@@ -114,7 +118,30 @@ void UiRenderer::Push(float x0, float y0, float x1, float y1, float u0, float v0
 void UiRenderer::Fill(const Rect& shape, float x0, float y0, float x1, float y1, Color color, float radius) {
     if (color.a <= 0.0f || x1 <= x0 || y1 <= y0) return;
     radius = std::clamp(radius, 0.0f, std::min(shape.width, shape.height) * 0.5f);
-    Push(x0, y0, x1, y1, 0, 0, 0, 0, color, shape, radius, false);
+    Push(x0, y0, x1, y1, 0, 0, 0, 0, color, shape, radius, kFilled);
+}
+
+void UiRenderer::Outline(const Rect& shape, float thickness, Color color, float radius) {
+    if (color.a <= 0.0f || thickness <= 0.0f) return;
+    radius = std::clamp(radius, 0.0f, std::min(shape.width, shape.height) * 0.5f);
+    Push(shape.x, shape.y, shape.x + shape.width, shape.y + shape.height, 0, 0, 0, 0, color, shape, radius,
+         kOutline + thickness);
+}
+
+// Two rings around the button, a dark one under a bright one, so the focus
+// shows on light and dark backgrounds alike; a gap keeps them off the
+// button's own edge.
+void UiRenderer::DrawFocus(const UiElement& focused) {
+    const float unit = std::max(1.0f, focused.scale);
+    const float gap = 3.0f * unit, ring = 3.0f * unit, shadow = 1.5f * unit;
+    const float corner = focused.image ? focused.image->cornerRadius * focused.scale : 0.0f;
+    const auto around = [&focused](float by) {
+        const Rect& r = focused.rect;
+        return Rect{r.x - by, r.y - by, r.width + 2.0f * by, r.height + 2.0f * by};
+    };
+    const float outer = gap + ring + shadow;
+    Outline(around(outer), ring + 2.0f * shadow, Color{0.0f, 0.0f, 0.0f, 0.55f}, corner + outer);
+    Outline(around(gap + ring), ring, Color{0.96f, 0.97f, 1.0f, 1.0f}, corner + gap + ring);
 }
 
 void UiRenderer::UseTexture(GLuint texture) {
@@ -133,14 +160,31 @@ void UiRenderer::Flush() {
 }
 
 void UiRenderer::DrawText(const std::string& text, const Rect& rect, TextAnchor alignment, float pixelsPerEm,
-                          bool bold, Color color) {
+                          float grownBy, bool bold, Color color) {
     if (!font_ || text.empty() || color.a <= 0.0f || pixelsPerEm < 1.0f) return;
-    const Font::Atlas& atlas = font_->AtlasFor(bold, static_cast<int>(std::lround(pixelsPerEm)));
+    const int least = static_cast<int>(std::lround(pixelsPerEm));
+    const int preferred = static_cast<int>(std::lround(pixelsPerEm * grownBy));
+    const LaidOutText& layout = layouts_.Get({text, bold, least, preferred, rect.width, rect.height}, [&] {
+        const std::u32string letters = TextLayout::DecodeUtf8(text);
+        // Smaller sizes are tried with the preferred atlas scaled down (a face's
+        // measures scale with its size), so only the size chosen is baked.
+        const Font::Atlas& probe = font_->AtlasFor(bold, preferred);
+        const int size = TextLayout::FitSize(least, preferred, [&](int candidate) {
+            const float k = static_cast<float>(candidate) / static_cast<float>(preferred);
+            const FontMetrics metrics{probe.metrics.ascent * k, probe.metrics.descent * k,
+                                      probe.metrics.lineHeight * k};
+            const auto lines =
+                TextLayout::Wrap(letters, rect.width + 0.5f, [&](char32_t c) { return probe.glyph(c).advance * k; });
+            return TextLayout::Fits(lines, rect, metrics);
+        });
+        const Font::Atlas& atlas = font_->AtlasFor(bold, size);
+        const auto advance = [&atlas](char32_t c) { return atlas.glyph(c).advance; };
+        // Half a pixel of slack, so a text that just fits is not wrapped by rounding.
+        return LaidOutText{size, TextLayout::Wrap(letters, rect.width + 0.5f, advance)};
+    });
+    const std::vector<TextLine>& lines = layout.lines;
+    const Font::Atlas& atlas = font_->AtlasFor(bold, layout.pixelsPerEm);
     UseTexture(atlas.texture);
-    const auto advance = [&atlas](char32_t c) { return atlas.glyph(c).advance; };
-    // Half a pixel of slack, so a text that just fits is not wrapped by rounding.
-    const std::vector<TextLine> lines =
-        TextLayout::Wrap(TextLayout::DecodeUtf8(text), rect.width + 0.5f, advance);
     const std::vector<Vector2> origins = TextLayout::Place(lines, rect, alignment, atlas.metrics);
     for (std::size_t k = 0; k < lines.size(); ++k) {
         float pen = std::round(origins[k].x);
@@ -149,7 +193,7 @@ void UiRenderer::DrawText(const std::string& text, const Rect& rect, TextAnchor 
             const Font::Glyph& g = atlas.glyph(c);
             if (g.right > g.left)
                 Push(pen + g.left, baseline + g.bottom, pen + g.right, baseline + g.top, g.u0, g.v0, g.u1, g.v1,
-                     color, rect, 0.0f, true);
+                     color, rect, 0.0f, kText);
             pen += g.advance;
         }
     }
@@ -168,7 +212,10 @@ void UiRenderer::Render(int width, int height) {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     texture_ = 0;
 
+    const Button* focusedButton = FocusNavigator::focused();
+    std::optional<UiElement> focused;
     for (const UiElement& element : VisibleUi()) {
+        if (focusedButton && element.button == focusedButton) focused = element;
         const Rect& r = element.rect;
         if (element.image || element.button) {
             Color color = element.image ? element.image->color : Color::white();
@@ -187,10 +234,12 @@ void UiRenderer::Render(int width, int height) {
         if (element.text) {
             Color color = element.text->color;
             if (OnDisabledButton(*element.object)) color.a *= 0.5f;
-            DrawText(element.text->text, r, element.text->alignment, element.text->fontSize * Text::sizeScale * element.scale,
-                     element.text->bold, color);
+            DrawText(element.text->text, r, element.text->alignment, element.text->fontSize * element.scale,
+                     Text::sizeScale, element.text->bold, color);
         }
     }
+
+    if (focused) DrawFocus(*focused);
 
     // Immediate-mode buttons: rectangles with a top-left origin, pressed while
     // the pointer is held on them.
@@ -202,13 +251,14 @@ void UiRenderer::Render(int width, int height) {
         const bool pressed = Input::GetMouseButton(0) && r.Contains(Vector2(pointer));
         Fill(r, r.x, r.y, r.x + r.width, r.y + r.height, pressed ? look.pressedColor : look.normalColor,
              std::min(r.height * 0.2f, 8.0f));
-        DrawText(button.label, r, TextAnchor::MiddleCenter, std::clamp(r.height * 0.42f, 11.0f, 48.0f), false,
+        DrawText(button.label, r, TextAnchor::MiddleCenter, std::clamp(r.height * 0.42f, 11.0f, 48.0f), 1.0f, false,
                  Color::white());
     }
     Flush();
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     if (font_) font_->EndFrame();
+    layouts_.EndFrame();
 }
 
 }  // namespace engine

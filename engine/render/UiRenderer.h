@@ -12,7 +12,9 @@
 #include "engine/render/Font.h"
 #include "engine/render/Gl.h"
 #include "engine/render/ShaderProgram.h"
+#include "engine/render/TextLayoutCache.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTree.h"
 
 namespace engine {
 
@@ -31,16 +33,25 @@ private:
         float x, y, u, v;
         float r, g, b, a;
         float localX, localY, halfWidth, halfHeight;
-        float radius, textured;
+        float radius, style;  // see kFilled, kText, kOutline
     };
+    static constexpr float kFilled = 0.0f, kText = 1.0f;
+    // An outline's style is this plus its thickness in pixels.
+    static constexpr float kOutline = 2.0f;
     UiRenderer() = default;
 
     // A filled part (x0..x1, y0..y1) of the rounded rectangle `shape`.
     void Fill(const Rect& shape, float x0, float y0, float x1, float y1, Color color, float radius);
-    void DrawText(const std::string& text, const Rect& rect, TextAnchor alignment, float pixelsPerEm, bool bold,
-                  Color color);
+    // A band `thickness` pixels wide just inside the rounded rectangle's edge.
+    void Outline(const Rect& shape, float thickness, Color color, float radius);
+    // The ring around the button that has the menu focus, if one has.
+    void DrawFocus(const UiElement& focused);
+    // `pixelsPerEm` is the size the layout was made for; the text grows by
+    // `grownBy` (the player's text size) as far as its rectangle holds it.
+    void DrawText(const std::string& text, const Rect& rect, TextAnchor alignment, float pixelsPerEm, float grownBy,
+                  bool bold, Color color);
     void Push(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, Color color,
-              const Rect& shape, float radius, bool textured);
+              const Rect& shape, float radius, float style);
     void UseTexture(GLuint texture);
     void Flush();
 
@@ -50,6 +61,7 @@ private:
     GLint screenUniform_ = -1;
     std::vector<Vertex> vertices_;
     GLuint texture_ = 0;
+    TextLayoutCache layouts_;  // a label is laid out again only when its text, font or rectangle changes
 };
 
 }  // namespace engine

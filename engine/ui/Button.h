@@ -1,7 +1,8 @@
 #pragma once
 // A button clicks when the pointer is pressed on it and released over it
-// while it is interactable. Its look follows its state; its label is a Text
-// on a child object.
+// while it is interactable, or when it has the menu focus and Submit is
+// pressed (engine/ui/FocusNavigator). Its look follows its state; its label
+// is a Text on a child object.
 #include <functional>
 #include <vector>
 
@@ -27,6 +28,7 @@ public:
 
 private:
     friend class EventSystem;
+    friend class FocusNavigator;
     std::vector<std::function<void()>> onClick_;
     bool pressed_ = false;
 };

@@ -4,7 +4,9 @@
 #include "engine/input/Input.h"
 #include "engine/core/Guard.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/HoldButton.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiTree.h"
 
 namespace engine {
@@ -20,7 +22,8 @@ Button* TopmostButtonAt(Vector2 point) {
 
 bool UiCovers(Vector2 point) {
     for (const UiElement& element : VisibleUi())
-        if ((element.button || element.image) && element.rect.Contains(point)) return true;
+        if ((element.button || (element.image && element.image->raycastTarget)) && element.rect.Contains(point))
+            return true;
     return false;
 }
 
@@ -57,6 +60,7 @@ void EventSystem::Dispatch() {
     // removed since the last frame.
     if (Input::FrameEvents().empty() && (pressed_ || !heldVirtualButton_.empty()))
         UpdateHold(Vector2(Input::mousePosition()));
+    FocusNavigator::Navigate();
 }
 
 void EventSystem::UpdateHold(Vector2 pointer) {
@@ -77,6 +81,7 @@ void EventSystem::Reset() {
     pressOnUi_ = false;
     if (!heldVirtualButton_.empty()) Input::SetHeldByUi(heldVirtualButton_, false);
     heldVirtualButton_.clear();
+    FocusNavigator::Forget();
 }
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 // Turns this frame's pointer events into button clicks: a press on an
 // interactable button, released over the same button while it is still
 // interactable, clicks it. A pressed HoldButton holds its virtual button
-// while the pointer stays on it.
+// while the pointer stays on it. Then the menu buttons move and press the
+// focus (FocusNavigator). A scene load (Reset) forgets what was pressed.
 #include <string>
 
 #include "engine/core/Math.h"

@@ -14,6 +14,9 @@ public:
     float fillAmount = 1.0f;
     FillMethod fillMethod = FillMethod::Horizontal;
     float cornerRadius = 0.0f;  // reference pixels
+    // False for a picture laid over the screen that a press passes through
+    // (a fade): it neither catches the press nor counts as the UI it landed on.
+    bool raycastTarget = true;
 };
 
 }  // namespace engine

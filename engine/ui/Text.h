@@ -18,7 +18,8 @@ public:
     std::string text;
     Color color = Color::white();
     float fontSize = 28.0f;  // reference pixels, before the text size below
-    // The player's text size: every label is drawn at fontSize times this.
+    // The player's text size: every label is drawn at fontSize times this,
+    // or as near it as the label's rectangle holds (never below fontSize).
     inline static float sizeScale = 1.0f;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool bold = false;

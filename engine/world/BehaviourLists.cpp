@@ -46,11 +46,18 @@ void BehaviourLists::Leave(const Behaviour& behaviour) {
 
 void BehaviourLists::Started(const Behaviour& behaviour) { Of(List::NotStarted).Leave(behaviour); }
 
-void BehaviourLists::Copy(List list, std::vector<Behaviour*>& into) {
-    into.clear();
+BehaviourLists::Snapshot::Snapshot(List list)
+    : members_(passesUnderWay_ < buffers_.size() ? buffers_[passesUnderWay_] : buffers_.emplace_back()) {
+    ++passesUnderWay_;
+    members_.clear();
     const UntypedWorldList& members = Of(list);
     for (std::size_t k = 0; k < members.slots(); ++k)
-        if (Component* member = members.at(k)) into.push_back(static_cast<Behaviour*>(member));
+        if (Component* member = members.at(k)) members_.push_back(static_cast<Behaviour*>(member));
+}
+
+BehaviourLists::Snapshot::~Snapshot() {
+    members_.clear();
+    --passesUnderWay_;
 }
 
 }  // namespace engine

@@ -11,7 +11,7 @@ namespace starhop {
 void nameGenerator::Awake() {
     const std::optional<std::string> text = engine::Resources::LoadText("Names");
     if (!text) {
-        engine::Log::Write("nameGenerator: the text resource \"Names\" (assets/Names.txt) was not found");
+        engine::Log::Warning("nameGenerator: the text resource \"Names\" (assets/Names.txt) was not found");
         return;
     }
     // Lines are matched exactly: a file with carriage returns has no headers

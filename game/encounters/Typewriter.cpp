@@ -3,12 +3,15 @@
 #include "engine/world/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "game/voyage/Settings.h"
 
 namespace starhop {
 
 engine::Routine RevealLetters(const std::string& text, const float& delay,
                               std::function<void(const std::string&)> show) {
     for (std::size_t i = 0; i <= text.size(); ++i) {
+        // A player who asked for less motion reads the whole text at once.
+        if (Settings::ReducedMotion()) i = text.size();
         show(text.substr(0, i));
         co_await engine::WaitForSeconds{delay};
     }

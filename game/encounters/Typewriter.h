@@ -9,7 +9,8 @@
 namespace starhop {
 
 // For i = 0, 1, ..., text length: hands the first i letters to `show`, then
-// waits `delay` seconds of game time. Text and delay are read again at each
+// waits `delay` seconds of game time; with reduced motion the whole text at
+// the first step. Text and delay are read again at each
 // step, so the caller's fields must outlive the routine (they do: a routine
 // lives inside the behaviour that owns them).
 engine::Routine RevealLetters(const std::string& text, const float& delay,

@@ -24,6 +24,7 @@ void HitShake::Update() {
     if (hits > seenHits_) {
         left_ = Seconds;
         SoundCues::Play("hit");
+        if (Sparks) Sparks->Emit(SparksPerHit);
     }
     // A new game counts from 0 again.
     seenHits_ = hits;

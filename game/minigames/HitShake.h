@@ -1,9 +1,10 @@
 #pragma once
 // Shows every asteroid hit on the ship: the hull flashes and shakes (only
-// flashes, with reduced motion) and the hit sounds. The hull is a child of
+// flashes, with reduced motion), sparks fly off it and the hit sounds. The hull is a child of
 // the ship, so the shake never fights the drag.
 #include <memory>
 
+#include "engine/behaviours/ParticleEmitter.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/world/Behaviour.h"
@@ -19,6 +20,8 @@ public:
     engine::Color Flash{1.0f, 0.3f, 0.3f, 1.0f};
     float Seconds = 0.35f;  // how long a hit shows
     float Amplitude = 2.5f; // world units of shake
+    engine::Ref<engine::ParticleEmitter> Sparks;  // optional: thrown at every hit
+    int SparksPerHit = 14;
 
     void Start() override;
     void Update() override;

@@ -2,8 +2,9 @@
 // Three-dimensional simplex noise over Ken Perlin's reference permutation.
 // Every evaluation is done in double precision and gives the same bits on
 // every path: the scalar `Evaluate(point)` is the reference, and the batched
-// `Evaluate(points, scale, offset, values, count)` runs four points at a time
-// with AVX2 when the processor has it.
+// `Evaluate(points, scale, offset, values, count)` runs several points at a
+// time on the widest vector path the processor has: eight with AVX-512, four
+// with AVX2, two with WebAssembly SIMD in the browser build.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -51,11 +52,15 @@ public:
     void Evaluate(const engine::Vector3* points, float scale, engine::Vector3 offset, float* values,
                   std::size_t count) const;
 
-    // Process-wide switch for the vector path. Tests and benchmarks turn it
-    // off to run the reference; set it only while no planet is being built.
-    inline static bool simdEnabled = true;
-    // Whether this processor runs the AVX2 path at all.
-    static bool Avx2Supported();
+    enum class VectorPath { Scalar, Avx2, Avx512, WasmSimd };
+    // Whether this processor (or, in the browser, this build) runs a path.
+    static bool Runs(VectorPath path);
+    // The widest path it runs.
+    static VectorPath WidestPath();
+    // Process-wide: the path batched evaluations take. Tests and benchmarks
+    // pick a narrower one to compare; set it only while no planet is being
+    // built. A path the processor cannot run falls back to the scalar one.
+    inline static VectorPath vectorPath = WidestPath();
 
 private:
     friend class NoiseTestPeer;
@@ -65,15 +70,19 @@ private:
     static double Dot(const int (&g)[3], double x, double y, double z);
     static std::vector<std::uint8_t>& UnpackLittleUint32(int value, std::vector<std::uint8_t>& buffer);
 
-    // The vector path, for a count that is a multiple of 4.
+    // The vector paths, each for a count that is a multiple of its width.
     void EvaluateAvx2(const engine::Vector3* points, float scale, engine::Vector3 offset, float* values,
                       std::size_t count) const;
-    // Derives the vector path's tables from _random, where that path can run.
+    void EvaluateAvx512(const engine::Vector3* points, float scale, engine::Vector3 offset, float* values,
+                        std::size_t count) const;
+    void EvaluateWasmSimd(const engine::Vector3* points, float scale, engine::Vector3 offset, float* values,
+                          std::size_t count) const;
+    // Derives the vector paths' tables from _random, where one can run.
     void BuildVectorTables();
 
     // The permutation twice in a row, so that no index needs wrapping.
     std::array<int, 512> _random{};
-    // For the vector path (empty where it cannot run):
+    // For the vector paths (empty where none can run):
     // the gradient Grad3[P[n] mod 12] of each table entry as the top 16 bits
     // of its three components in double precision (x in bits 48..63, y in
     // 32..47, z in 16..31), so that a mask and a shift give the very doubles

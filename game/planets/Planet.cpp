@@ -34,8 +34,8 @@ void Planet::OnColourSettingsUpdated() {
 void Planet::Initialize() {
     const int clamped = std::clamp(resolution, TerrainFace::kMinResolution, TerrainFace::kMaxResolution);
     if (clamped != resolution) {
-        engine::Log::Write("Planet '" + gameObject().name + "': resolution " + std::to_string(resolution) +
-                           " clamped to " + std::to_string(clamped));
+        engine::Log::Warning("Planet '" + gameObject().name + "': resolution " + std::to_string(resolution) +
+                             " clamped to " + std::to_string(clamped));
         resolution = clamped;
     }
     shapeGenerator = std::make_shared<ShapeGenerator>(shapeSettings);

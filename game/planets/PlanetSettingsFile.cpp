@@ -112,10 +112,20 @@ public:
         return true;
     }
 
+    bool Octaves(const Json& json, const std::string& path, int& out) {
+        int octaves = out;
+        if (!Int(json, "numLayers", path, octaves)) return false;
+        if (octaves > PlanetSettingsFile::kMaxOctaves)
+            return Fail(path, std::to_string(octaves) + " octaves; a layer has at most " +
+                                  std::to_string(PlanetSettingsFile::kMaxOctaves));
+        out = octaves;
+        return true;
+    }
+
     bool Simple(const Json& json, const std::string& path, NoiseSettings::SimpleNoiseSettings& s) {
         float centre[3] = {s.centre.x, s.centre.y, s.centre.z};
         if (!(Float(json, "strength", path + ".strength", s.strength) &&
-              Int(json, "numLayers", path + ".numLayers", s.numLayers) &&
+              Octaves(json, path + ".numLayers", s.numLayers) &&
               Float(json, "baseRoughness", path + ".baseRoughness", s.baseRoughness) &&
               Float(json, "roughness", path + ".roughness", s.roughness) &&
               Float(json, "persistence", path + ".persistence", s.persistence) &&
@@ -160,6 +170,9 @@ public:
         const auto layers = root.find("noiseLayers");
         if (layers == root.end()) return true;
         if (!layers->is_array()) return Fail("noiseLayers", "expected an array");
+        if (layers->size() > PlanetSettingsFile::kMaxNoiseLayers)
+            return Fail("noiseLayers", std::to_string(layers->size()) + " layers; a planet has at most " +
+                                           std::to_string(PlanetSettingsFile::kMaxNoiseLayers));
         for (std::size_t i = 0; i < layers->size(); ++i) {
             const std::string path = "noiseLayers[" + std::to_string(i) + "]";
             const Json& json = (*layers)[i];

@@ -4,6 +4,7 @@
 // left out and then keeps its construction default; unknown fields are
 // ignored. Errors read "FILE: FIELD: what is wrong", the field written as a
 // path such as noiseLayers[1].noiseSettings.filterType.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,13 @@ namespace starhop {
 
 class PlanetSettingsFile {
 public:
+    // What a file may ask for at most, so that no file, however it was made,
+    // can make a planet build run or allocate without bound: every octave
+    // of every layer costs a noise evaluation a vertex. The editor offers up
+    // to 8 octaves; the shipped looks have 2 layers.
+    static constexpr int kMaxOctaves = 16;
+    static constexpr std::size_t kMaxNoiseLayers = 32;
+
     // Null on failure, with `error` set; `fileName` is only used in messages.
     static std::shared_ptr<ShapeSettings> ParseShapeSettings(std::string_view text, const std::string& fileName,
                                                              std::string& error);

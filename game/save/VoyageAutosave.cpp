@@ -8,6 +8,7 @@
 #include "game/crew/ShipmatesStats1.h"
 #include "game/crew/ShipmatesStats2.h"
 #include "game/save/VoyageFile.h"
+#include "game/voyage/Difficulty.h"
 #include "game/voyage/MovingSpeed.h"
 
 namespace starhop {
@@ -47,16 +48,18 @@ constexpr int kMostSettlingFrames = 5;
 }  // namespace
 
 void VoyageAutosave::SaveNow() {
-    VoyageHeadline headline{{FirstName("1"), FirstName("2")}, Map->Planetpopup, Map->Spawnpoints.Length()};
+    VoyageHeadline headline{{FirstName("1"), FirstName("2")}, Map->Planetpopup, Map->Spawnpoints.Length(),
+                            Difficulty::Name(Difficulty::Current())};
     if (VoyageFile::Write(View->Save(), headline).empty()) ++Saves;
     sinceSave_ = 0.0f;
 }
 
 void VoyageAutosave::LateUpdate() {
     if (ended_) return;
+    // The voyage's log puts an ended voyage into the record and then removes
+    // its save (game/record/VoyageLog); nothing is written after the end.
     if (Lose->enabled || Arrival->enabled) {
         ended_ = true;
-        VoyageFile::Remove();
         return;
     }
     // The voyage being put back is not yet the voyage.

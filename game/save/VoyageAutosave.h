@@ -9,7 +9,8 @@
 // costs paid once and the same draws, never a better or a worse outcome.
 // A save due waits (a frame, as a rule) until everything switched on has
 // started, so that a store dealt by a travel is saved with its prices.
-// A won or lost voyage removes its save: one continue save a run.
+// Nothing is written once the voyage is won or lost: its log puts it into the
+// record of voyages and then removes the save (one continue save a run).
 #include <string>
 
 #include "engine/core/Ref.h"

@@ -9,6 +9,7 @@
 #include "engine/files/AtomicFile.h"
 #include "engine/files/Prefs.h"
 #include "engine/world/ClassStateResets.h"
+#include "game/voyage/Difficulty.h"
 
 namespace starhop {
 
@@ -53,6 +54,9 @@ std::string FrameProblem(const engine::SavedValue& save) {
     for (const char* key : {"hop", "hops"})
         if (!save.contains(key) || !save.at(key).is_number_integer() || save.at(key) < 0 || save.at(key) > 1000)
             return std::string("its ") + key + " is out of range";
+    if (save.contains("difficulty") &&
+        (!save.at("difficulty").is_string() || !Difficulty::FromName(save.at("difficulty").get<std::string>())))
+        return "its difficulty is not one of the game's";
     if (!save.contains("view") || !save.at("view").is_object()) return "it has no view";
     // The fields are checked against the scene they go back into (VoyageResume).
     if (!save.contains("fields") || !save.at("fields").is_object()) return "it has no fields";
@@ -62,7 +66,7 @@ std::string FrameProblem(const engine::SavedValue& save) {
 }  // namespace
 
 std::string VoyageFile::Path() {
-    return (std::filesystem::path(engine::Prefs::FilePath()).parent_path() / "voyage.json").string();
+    return (std::filesystem::path(engine::Prefs::SavesFolder()) / "voyage.json").string();
 }
 
 bool VoyageFile::Exists() {
@@ -78,6 +82,7 @@ std::string VoyageFile::Write(const engine::SavedValue& view, const VoyageHeadli
         {"crew", headline.crew},
         {"hop", headline.hop},
         {"hops", headline.hops},
+        {"difficulty", headline.difficulty},
         {"randomAtStart", Hex(randomAtStart)},
         {"random", Hex(engine::Random::State())},
         {"view", view},
@@ -86,7 +91,7 @@ std::string VoyageFile::Write(const engine::SavedValue& view, const VoyageHeadli
     // A name with invalid UTF-8 is written with U+FFFD rather than throwing.
     const std::string text = save.dump(1, ' ', false, engine::SavedValue::error_handler_t::replace) + '\n';
     const std::string error = engine::AtomicFile::Write(Path(), text);
-    if (!error.empty()) engine::Log::Write("Saved voyage: " + error + "; the voyage goes on unsaved");
+    if (!error.empty()) engine::Log::Error("Saved voyage: " + error + "; the voyage goes on unsaved");
     return error;
 }
 
@@ -109,7 +114,8 @@ std::optional<engine::SavedValue> VoyageFile::Read() {
 }
 
 VoyageHeadline VoyageFile::HeadlineOf(const engine::SavedValue& save) {
-    return {save.at("crew").get<std::vector<std::string>>(), save.at("hop").get<int>(), save.at("hops").get<int>()};
+    return {save.at("crew").get<std::vector<std::string>>(), save.at("hop").get<int>(), save.at("hops").get<int>(),
+            save.value("difficulty", std::string("Standard"))};
 }
 
 void VoyageFile::Remove() { engine::AtomicFile::Remove(Path()); }
@@ -118,7 +124,7 @@ void VoyageFile::Refuse(const std::string& why) {
     const std::string aside = engine::AtomicFile::KeepAside(Path());
     refusal = "The saved voyage could not be used: " + why + "." +
               (aside.empty() ? "" : " It was kept as " + std::filesystem::path(aside).filename().string() + ".");
-    engine::Log::Write("Saved voyage: " + Path() + ": " + why + (aside.empty() ? "" : "; kept it as " + aside));
+    engine::Log::Warning("Saved voyage: " + Path() + ": " + why + (aside.empty() ? "" : "; kept it as " + aside));
     resuming.reset();
 }
 
@@ -127,6 +133,8 @@ void VoyageFile::BeginResume(engine::SavedValue save) {
     // The shipmates read their names from the preferences when they start.
     engine::Prefs::SetString("FirstShipmate", headline.crew.at(0));
     engine::Prefs::SetString("SecondShipmate", headline.crew.at(1));
+    // So do the stores' prices, the events' costs and the asteroid field's pace.
+    Difficulty::Choose(Difficulty::FromName(headline.difficulty).value_or(Difficulty::Level::Standard));
     resuming = std::move(save);
 }
 

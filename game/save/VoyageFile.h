@@ -32,6 +32,7 @@ struct VoyageHeadline {
     std::vector<std::string> crew;
     int hop = 0;   // travels made
     int hops = 0;  // travels a voyage has
+    std::string difficulty = "Standard";  // a file from before difficulties were chosen is Standard
 };
 
 class VoyageFile {
@@ -53,7 +54,7 @@ public:
     // Keeps the file aside and tells the menu `why`.
     static void Refuse(const std::string& why);
 
-    // Continue: the next "Program" is built from `save`.
+    // Continue: the next "Program" is built from `save`, at its difficulty.
     static void BeginResume(engine::SavedValue save);
     // Called first thing by "Program"'s builder: seeds the generator for a
     // resumed voyage and notes where the new voyage's draws begin.

@@ -5,11 +5,22 @@
 namespace starhop {
 
 void AudioScript::Start() {
-    MusicSource->clip = MusicClip;
     MusicSource->volume = Volume * Settings::MusicVolume();
-    MusicSource->Play();
+    PlayOnceReady();
 }
 
-void AudioScript::Update() { MusicSource->volume = Volume * Settings::MusicVolume(); }
+void AudioScript::Update() {
+    MusicSource->volume = Volume * Settings::MusicVolume();
+    PlayOnceReady();
+}
+
+void AudioScript::PlayOnceReady() {
+    if (started_) return;
+    if (!MusicClip && PendingMusicClip) MusicClip = PendingMusicClip->Poll();
+    if (!MusicClip && PendingMusicClip) return;
+    MusicSource->clip = MusicClip;
+    MusicSource->Play();
+    started_ = true;
+}
 
 }  // namespace starhop

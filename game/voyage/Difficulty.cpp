@@ -5,10 +5,13 @@
 namespace starhop {
 
 Difficulty::Level Difficulty::Current() {
-    const std::string kept = engine::Prefs::GetString(kPreference, "Standard");
-    if (kept == "Relaxed") return Level::Relaxed;
-    if (kept == "Hard") return Level::Hard;
-    return Level::Standard;
+    return FromName(engine::Prefs::GetString(kPreference, "Standard")).value_or(Level::Standard);
+}
+
+std::optional<Difficulty::Level> Difficulty::FromName(const std::string& name) {
+    for (Level level : {Level::Relaxed, Level::Standard, Level::Hard})
+        if (name == Name(level)) return level;
+    return std::nullopt;
 }
 
 void Difficulty::Choose(Level level) { engine::Prefs::SetString(kPreference, Name(level)); }
@@ -32,15 +35,15 @@ std::string Difficulty::Name(Level level) {
 }
 
 float Difficulty::PriceScale(Level level) {
-    return level == Level::Relaxed ? 0.7f : level == Level::Hard ? 1.3f : 1.0f;
+    return level == Level::Relaxed ? 0.6f : level == Level::Hard ? 1.6f : 1.0f;
 }
 
 float Difficulty::CostScale(Level level) {
-    return level == Level::Relaxed ? 0.6f : level == Level::Hard ? 1.5f : 1.0f;
+    return level == Level::Relaxed ? 0.5f : level == Level::Hard ? 2.0f : 1.0f;
 }
 
 float Difficulty::PaceScale(Level level) {
-    return level == Level::Relaxed ? 0.75f : level == Level::Hard ? 1.25f : 1.0f;
+    return level == Level::Relaxed ? 0.7f : level == Level::Hard ? 1.5f : 1.0f;
 }
 
 }  // namespace starhop

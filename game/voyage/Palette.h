@@ -10,6 +10,11 @@ struct Palette {
     static engine::Color Good();     // healthy; a full tank
     static engine::Color Caution();  // fine; running low
     static engine::Color Danger();   // sick, dead; nearly empty
+
+    // The colour that stands for what `colour` stands for in the palette
+    // chosen now: a meaning colour of either palette becomes this palette's,
+    // any other colour is returned as it is.
+    static engine::Color InPresentPalette(engine::Color colour);
 };
 
 }  // namespace starhop

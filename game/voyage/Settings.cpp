@@ -9,7 +9,7 @@ namespace starhop {
 namespace {
 
 constexpr int kDefaultVolume = 8;
-constexpr float kTextScales[Settings::kTextSizes] = {1.0f, 1.06f, 1.12f};
+constexpr float kTextScales[Settings::kTextSizes] = {1.0f, 1.15f, 1.3f};
 
 }  // namespace
 

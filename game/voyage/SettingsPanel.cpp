@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/voyage/FirstVoyageGuide.h"
 #include "game/voyage/Settings.h"
 
 namespace starhop {
@@ -31,6 +32,7 @@ void SettingsPanel::Update() {
     TextValue->text = kSizeNames[Settings::TextSize()];
     ColoursValue->text = Settings::SafeColours() ? "Colour-blind safe" : "Standard";
     MotionValue->text = Settings::ReducedMotion() ? "Reduced" : "Full";
+    GuideValue->text = FirstVoyageGuide::AnySeen() ? "Show the guide again" : "Guide shows on the way";
 }
 
 void SettingsPanel::MusicUp() { Step(Settings::kMusicKey, Tenths(Settings::MusicVolume()), 1, Settings::kVolumeSteps); }
@@ -41,5 +43,6 @@ void SettingsPanel::TextLarger() { Step(Settings::kTextKey, Settings::TextSize()
 void SettingsPanel::TextSmaller() { Step(Settings::kTextKey, Settings::TextSize(), -1, Settings::kTextSizes - 1); }
 void SettingsPanel::ToggleColours() { Settings::Store(Settings::kPaletteKey, Settings::SafeColours() ? 0 : 1); }
 void SettingsPanel::ToggleMotion() { Settings::Store(Settings::kMotionKey, Settings::ReducedMotion() ? 0 : 1); }
+void SettingsPanel::ShowGuideAgain() { FirstVoyageGuide::ShowAgain(); }
 
 }  // namespace starhop

@@ -1,8 +1,9 @@
 #pragma once
 // The settings screen: steps each setting up or down, stores it at once and
 // shows every value; text size and volumes take effect in the same frame
-// (SettingsApplier and AudioScript read them every frame), the palette and
-// reduced motion wherever they are next drawn.
+// (SettingsApplier and AudioScript read them every frame, SettingsApplier
+// recolours what the palette coloured), reduced motion wherever a motion next
+// runs. The guide's button makes every hint of the first-voyage guide due again.
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Behaviour.h"
@@ -16,6 +17,7 @@ public:
     engine::Ref<engine::Text> TextValue;
     engine::Ref<engine::Text> ColoursValue;
     engine::Ref<engine::Text> MotionValue;
+    engine::Ref<engine::Text> GuideValue;
 
     void Update() override;
 
@@ -28,6 +30,7 @@ public:
     void TextSmaller();
     void ToggleColours();
     void ToggleMotion();
+    void ShowGuideAgain();
 };
 
 }  // namespace starhop

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "game/voyage/MovingSpeed.h"
+#include "game/voyage/SoundCues.h"
 
 namespace starhop {
 
@@ -16,6 +17,7 @@ bool HaltShipAtStop(const engine::Collider& other) {
         return false;
     }
     MovingSpeed::Stop();
+    SoundCues::Play("arrival");
     return true;
 }
 

@@ -11,7 +11,8 @@ namespace starhop {
 void ShowStopPopout(const engine::Ref<engine::GameObject>& popout, bool shown);
 
 // The arrival rule. True when the ship has been halted and the pop-up should
-// open; a pass granted by MovingSpeed::Stoponplanet is used up here.
+// open, with the arrival cue played; a pass granted by
+// MovingSpeed::Stoponplanet is used up here.
 bool HaltShipAtStop(const engine::Collider& other);
 
 }  // namespace starhop

@@ -9,8 +9,8 @@ namespace starhop {
 Words DrawWord(const engine::Array<std::string>& pool, const engine::Component& owner,
                std::string_view className, std::string_view poolName) {
     if (pool.empty()) {
-        engine::Log::Write(std::string(className) + " on '" + owner.gameObject().name + "': the list '" +
-                           std::string(poolName) + "' is empty, nothing to pick from");
+        engine::Log::Warning(std::string(className) + " on '" + owner.gameObject().name + "': the list '" +
+                             std::string(poolName) + "' is empty, nothing to pick from");
         return std::nullopt;
     }
     return pool[engine::Random::Range(0, pool.Length())];

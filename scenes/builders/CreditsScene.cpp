@@ -4,6 +4,7 @@
 
 #include "engine/behaviours/CancelClicks.h"
 #include "scenes/content/Content.h"
+#include "scenes/content/Version.h"
 #include "scenes/builders/MenuBackdrop.h"
 #include "scenes/builders/SceneBuilders.h"
 #include "scenes/kit/Ui.h"
@@ -16,10 +17,12 @@ using engine::TextAnchor;
 void BuildCreditsScene() {
     MainMenu& menus = BuildMenuBackdrop("rocky");
     GameObject& root = ui::MakeCanvas("Credits Canvas", 0).gameObject();
-    const std::vector<std::string>& lines = content::Credits();
+    std::vector<std::string> lines = content::Credits();
+    lines.push_back(std::string("Version ") + kVersion);
     MenuTitle(root, lines.front(), 56.0f);
-    GameObject& panel = ui::Panel(root, "Credits Panel", ui::Centred({860, 420}, {0.5f, 0.5f}, {0, 10})).gameObject();
-    ui::Orient(panel, ui::Centred({860, 420}, {0.5f, 0.5f}, {0, 10}), ui::Between({0, 0.5f}, {1, 0.5f}, {16, -260}, {16, -280}));
+    // Room for every line at the largest text size, most of all on a phone.
+    GameObject& panel = ui::Panel(root, "Credits Panel", ui::Centred({1040, 440}, {0.5f, 0.5f}, {0, 10})).gameObject();
+    ui::Orient(panel, ui::Centred({1040, 440}, {0.5f, 0.5f}, {0, 10}), ui::Between({0, 0.5f}, {1, 0.5f}, {16, -330}, {16, -350}));
     GameObject& list = ui::Node(panel, "Credits Lines", ui::Full(20));
     const int count = static_cast<int>(lines.size()) - 1;
     for (int k = 0; k < count; ++k)

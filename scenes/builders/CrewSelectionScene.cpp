@@ -1,5 +1,6 @@
 // The crew selection: six candidates named from the "Names" resource, new
-// names for those not picked on request, two picks, and the departure.
+// names for those not picked on request, two picks, the difficulty, and the
+// departure.
 #include <string>
 
 #include "engine/core/Log.h"
@@ -11,6 +12,7 @@
 #include "game/crew/SaveCharacterNames.h"
 #include "game/crew/nameGenerator.h"
 #include "game/crew/retrieveNameText.h"
+#include "game/voyage/DifficultyChoice.h"
 #include "engine/behaviours/CancelClicks.h"
 #include "scenes/builders/MenuBackdrop.h"
 #include "scenes/builders/SceneBuilders.h"
@@ -39,9 +41,9 @@ void BuildCrewSelectionScene() {
     // resource, one generator a candidate.
     const bool haveNames = engine::Resources::LoadText("Names").has_value();
     if (!haveNames)
-        engine::Log::Write("Crew selection: the text resource \"Names\" (assets/Names.txt) is missing; the "
-                           "candidates keep numbered names");
-    GameObject& grid = ui::Node(root, "Candidates", ui::Centred({640, 228}, {0.5f, 0.5f}, {0, 50}));
+        engine::Log::Warning("Crew selection: the text resource \"Names\" (assets/Names.txt) is missing; the "
+                             "candidates keep numbered names");
+    GameObject& grid = ui::Node(root, "Candidates", ui::Centred({640, 216}, {0.5f, 0.5f}, {0, 92}));
     RedrawNames& redraw = selection.AddComponent<RedrawNames>();
     redraw.Quiet = quiet;
     for (int k = 0; k < 6; ++k) {
@@ -67,7 +69,7 @@ void BuildCrewSelectionScene() {
         redraw.Draws.push_back(draw);
     }
 
-    GameObject& picks = ui::Panel(root, "Picks", ui::Centred({640, 96}, {0.5f, 0.5f}, {0, -134})).gameObject();
+    GameObject& picks = ui::Panel(root, "Picks", ui::Centred({640, 88}, {0.5f, 0.5f}, {0, -70})).gameObject();
     auto pick = [&](int k, const std::string& caption) {
         GameObject& line = ui::Node(ui::Node(picks, caption + " Line", ui::Full(8)), caption, ui::Row(k, 2, 6));
         ui::Label(line, caption + " Caption", ui::Between({0, 0}, {0.45f, 1}), caption, ui::kBodySize,
@@ -86,6 +88,28 @@ void BuildCrewSelectionScene() {
     crew.newColor = ui::kAccent;
     crew.newColor2 = ui::kAccent;
     clicks.retrieveTheName = *crew.FirstShipmateName;
+
+    // The difficulty, kept from the voyage before.
+    GameObject& difficulty =
+        ui::Panel(root, "Difficulty", ui::Centred({640, 92}, {0.5f, 0.5f}, {0, -168})).gameObject();
+    GameObject& levels = ui::Node(difficulty, "Difficulty Levels", ui::Top(52, 6, 8));
+    DifficultyChoice& choice = selection.AddComponent<DifficultyChoice>();
+    choice.Description = ui::Label(difficulty, "Difficulty Help", ui::Bottom(28, 4, 8), "", ui::kSmallSize,
+                                   TextAnchor::MiddleCenter, ui::kDim);
+    choice.Descriptions = {"Relaxed: cheaper supplies, lighter costs, fewer asteroids",
+                           "Standard: the voyage as it was charted",
+                           "Hard: dearer supplies, heavier costs, more asteroids"};
+    const std::pair<Difficulty::Level, void (DifficultyChoice::*)()> kLevels[] = {
+        {Difficulty::Level::Relaxed, &DifficultyChoice::ChooseRelaxed},
+        {Difficulty::Level::Standard, &DifficultyChoice::ChooseStandard},
+        {Difficulty::Level::Hard, &DifficultyChoice::ChooseHard}};
+    for (int k = 0; k < 3; ++k) {
+        const std::string name = Difficulty::Name(kLevels[k].first);
+        engine::Button& level = ui::MakeButton(levels, name, ui::Column(k, 3, 12), name, 24.0f);
+        level.AddListener(engine::Action(choice, kLevels[k].second));
+        choice.Buttons.push_back(level);
+        choice.OtherColor = level.normalColor;
+    }
 
     GameObject& buttons = ui::Node(root, "Crew Buttons", ui::Bottom(64, 30, 40));
     ui::Orient(buttons, ui::Centred({900, 64}, {0.5f, 0}, {0, 62}), ui::Bottom(64, 30, 24));

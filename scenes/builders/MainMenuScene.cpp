@@ -1,4 +1,5 @@
-// "Main Menu": the title, and the way into a voyage, to the credits or out.
+// "Main Menu": the title, and the way into a voyage, to the record of
+// voyages, to the credits or out.
 #include <optional>
 
 #include "engine/loop/SceneManager.h"
@@ -29,13 +30,15 @@ void BuildMainMenuScene() {
     engine::Button& play = ui::MakeButton(root, "Play", at(30), "Play", 28.0f);
     if (saved) {
         const VoyageHeadline headline = VoyageFile::HeadlineOf(*saved);
-        ui::MakeButton(root, "Continue", at(114), "Continue", 28.0f).AddListener([save = *saved] {
+        ui::MakeButton(root, "Continue", at(126), "Continue", 28.0f).AddListener([save = *saved] {
             VoyageFile::BeginResume(save);
             engine::SceneManager::LoadScene(kProgramScene);
         });
         const std::string crew = headline.crew.at(0) + " and " + headline.crew.at(1);
-        ui::Label(root, "Continue Detail", ui::Centred({900, 24}, {0.5f, 0.5f}, {0, 72 + shift}),
-                  crew + ", hop " + std::to_string(headline.hop) + " of " + std::to_string(headline.hops), 20.0f,
+        ui::Label(root, "Continue Detail", ui::Centred({900, 24}, {0.5f, 0.5f}, {0, 78 + shift}),
+                  crew + ", hop " + std::to_string(headline.hop) + " of " + std::to_string(headline.hops) + ", " +
+                      headline.difficulty,
+                  20.0f,
                   TextAnchor::MiddleCenter, ui::kDim);
         // Play replaces the saved voyage only when the player says so.
         engine::Canvas& ask = ui::MakeCanvas("Replace Voyage", 40, false);
@@ -57,7 +60,12 @@ void BuildMainMenuScene() {
         ui::Label(root, "Save Notice", ui::Centred({900, 72}, {0.5f, 0.5f}, {0, 112 + shift}), VoyageFile::refusal,
                   20.0f, TextAnchor::MiddleCenter, ui::kAccent);
     VoyageFile::refusal.clear();
-    ui::MakeButton(root, "Credits", at(-54), "Credits", 28.0f)
+    // The record and the credits share a row.
+    GameObject& pair = ui::Node(root, "Record And Credits", at(-54));
+    ui::MakeButton(pair, "Record", ui::Column(0, 2, 12), "Record", 28.0f).AddListener([] {
+        engine::SceneManager::LoadScene(kRecordScene);
+    });
+    ui::MakeButton(pair, "Credits", ui::Column(1, 2, 12), "Credits", 28.0f)
         .AddListener(engine::Action(menus, &MainMenu::Credits));
     engine::Canvas& settings = kit::BuildSettingsScreen();
     ui::MakeButton(root, "Settings", at(-138), "Settings", 28.0f)

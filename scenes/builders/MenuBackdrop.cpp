@@ -1,24 +1,72 @@
 #include "scenes/builders/MenuBackdrop.h"
 
+#include <cmath>
+#include <utility>
+
+#include "engine/behaviours/Spin.h"
 #include "engine/graphics/Starfield.h"
 #include "game/starmap/RotatePlanet.h"
 #include "game/voyage/FastForward.h"
+#include "scenes/kit/AsteroidMeshes.h"
+#include "scenes/kit/Fades.h"
+#include "scenes/kit/LookDice.h"
+#include "scenes/kit/Meshes.h"
 #include "scenes/kit/SceneKit.h"
+#include "scenes/kit/WorldColours.h"
 #include "scenes/kit/Ui.h"
 
 namespace starhop {
 
 using engine::GameObject;
+using engine::Vector3;
 
 MainMenu& BuildMenuBackdrop(const std::string& planetLook) {
     engine::Camera& camera = kit::MakeCamera("Menu Camera", {0, 0, -60}, engine::kIdentityRotation, true);
-    camera.backgroundColor = {0.01f, 0.01f, 0.05f, 1.0f};
+    camera.backgroundColor = kit::kSpace;
     engine::Starfield& stars = camera.gameObject().AddComponent<engine::Starfield>();
     stars.speed = 5.0f;
-    GameObject& planet = kit::GrowPlanet("Menu Planet", kit::LookNamed(planetLook), 64, {0, -112, 60}, 72.0f);
+    // A world rising at the foot of the screen, grown by the planet
+    // generator, in a thin haze of its own colour, with a moon and a belt of
+    // rocks wheeling round it.
+    const Vector3 centre{0, -112, 60};
+    const kit::PlanetLook& look = kit::LookNamed(planetLook);
+    GameObject& planet = kit::GrowPlanet("Menu Planet", look, 64, centre, 72.0f);
     RotatePlanet& spin = planet.AddComponent<RotatePlanet>();
     spin.minRotaionSpeed = 3;
     spin.MaxRoationSpeed = 6;
+    const engine::Color tint = look.colour->planetColour;
+    // Two shells, the outer fainter, so that the haze thins away from the ground.
+    for (const auto& [reach, opacity] : {std::pair{1.07f, 0.22f}, std::pair{1.16f, 0.12f}})
+        kit::MeshObject("Menu Planet Haze", meshes::Sphere(), "Unlit",
+                        {0.45f + 0.3f * tint.r, 0.7f + 0.2f * tint.g, 1.0f, opacity}, centre,
+                        Vector3(2.0f * 72.0f * reach));
+
+    kit::LookDice dice(0x3e7a11d0);
+    GameObject& orbit = GameObject::Create("Menu Moon Orbit");
+    orbit.transform().localPosition = centre;
+    orbit.transform().localRotation = engine::EulerDegrees(-14.0f, 0, 8.0f);
+    orbit.AddComponent<engine::Spin>().DegreesPerSecond = {0, 7.0f, 0};
+    GameObject& moon = kit::MeshObject("Menu Moon", meshes::Asteroid(dice.Below(meshes::kAsteroidShapes)), "Standard",
+                                       {0.62f, 0.6f, 0.58f, 1.0f}, {120, 130, 60}, Vector3(12.0f), &orbit);
+    moon.AddComponent<engine::Spin>().DegreesPerSecond = {5, 11, 0};
+
+    GameObject& belt = GameObject::Create("Menu Belt");
+    belt.transform().localPosition = centre;
+    belt.transform().localRotation = engine::EulerDegrees(-8.0f, 0, -12.0f);
+    belt.AddComponent<engine::Spin>().DegreesPerSecond = {0, -3.0f, 0};
+    for (int k = 0; k < 28; ++k) {
+        const float angle = 6.2831853f * (static_cast<float>(k) + dice.Between(-0.3f, 0.3f)) / 28.0f;
+        const float reach = dice.Between(104.0f, 122.0f);
+        const float grey = dice.Between(0.4f, 0.6f);
+        GameObject& rock = kit::MeshObject("Menu Belt Rock", meshes::Asteroid(k), "Standard",
+                                           {grey, grey * 0.95f, grey * 0.9f, 1},
+                                           {reach * std::cos(angle), dice.Between(-3, 3), reach * std::sin(angle)},
+                                           Vector3(dice.Between(2.0f, 4.5f)), &belt);
+        rock.AddComponent<engine::Spin>().DegreesPerSecond = {dice.Between(-40, 40), dice.Between(-40, 40), 0};
+    }
+    // The scene comes in out of the dark.
+    kit::AddViewFade({camera});
+
     GameObject::Create("Time").AddComponent<FastForward>();
     kit::AddMusic("Music");
     return GameObject::Create("Menus").AddComponent<MainMenu>();

@@ -1,6 +1,7 @@
 #pragma once
 // What the scenes around the voyage share: stars drifting past, a slowly
-// turning planet, the music, the time scale set back to 1 however the voyage
+// turning generated planet in its haze with a moon and a belt of rocks, a
+// fade in from the dark, the music, the time scale set back to 1 however the voyage
 // before ended (FastForward sets it every frame, and nothing in these scenes
 // can be paused or lost), and a title.
 #include <string>

@@ -59,9 +59,10 @@ void BuildPause(Wiring& w, MainMenu& menus) {
 
 void BuildVoyageControls(Wiring& w) {
     MainMenu& menus = GameObject::Create("Menus").AddComponent<MainMenu>();
-    w.loseMenuButton->AddListener(engine::Action(menus, &MainMenu::GobacktoMenu));
+    // The end of a voyage, won or lost, leads to its summary.
+    w.loseSummaryButton->AddListener([] { engine::SceneManager::LoadScene(kSummaryScene); });
     w.tryAgainButton->AddListener([] { engine::SceneManager::LoadScene(kProgramScene); });
-    w.arrivalMenuButton->AddListener(engine::Action(menus, &MainMenu::GobacktoMenu));
+    w.arrivalSummaryButton->AddListener([] { engine::SceneManager::LoadScene(kSummaryScene); });
     w.arrivalCreditsButton->AddListener(engine::Action(menus, &MainMenu::Credits));
     BuildPause(w, menus);
 
@@ -115,6 +116,9 @@ void BuildProgramScene() {
     program::BuildDroneEncounter(wiring);
     program::BuildStops(wiring);
     program::BuildVoyageControls(wiring);
+    program::BuildViewFade(wiring);
+    program::BuildFirstVoyageGuide(wiring);
+    program::BuildVoyageLog(wiring);
     program::BuildVoyageSaving(wiring);
 }
 

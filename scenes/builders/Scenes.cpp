@@ -17,6 +17,8 @@ void RegisterGameScenes() {
     engine::SceneManager::Register(kCrewSelectionScene, BuildCrewSelectionScene);
     engine::SceneManager::Register(kProgramScene, BuildProgramScene);
     engine::SceneManager::Register(kCreditsScene, BuildCreditsScene);
+    engine::SceneManager::Register(kSummaryScene, BuildSummaryScene);
+    engine::SceneManager::Register(kRecordScene, BuildRecordScene);
 }
 
 namespace {

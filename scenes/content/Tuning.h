@@ -86,6 +86,7 @@ inline constexpr float kMapLeadZ = 0.3f * kMapHalfLength;
 inline constexpr float kDragSpeed = 16.0f;
 inline constexpr float kCoverY = 86.0f;
 inline constexpr float kMarkerHeight = 60.0f;
+inline constexpr float kHopGlideSeconds = 1.2f;  // the ship icon's flight from planet to planet
 
 // ---- Shipmates -------------------------------------------------------------------
 inline constexpr int kHungerThreshold = 20;   // food at or below: hungry
@@ -115,16 +116,21 @@ inline constexpr float kFingerLift = 24.0f;  // the ship above a finger pressed 
 inline constexpr engine::Vector3 kHuntingGroundCentre{6000.0f, 0.0f, 0.0f};
 inline constexpr float kGroundHalfWidth = 110.0f;
 inline constexpr float kGroundHalfHeight = 70.0f;
-inline constexpr float kAnimalSeconds = 1.3f;  // between two spawns
-inline constexpr float kAnimalSpeed = 16.0f;
-inline constexpr float kBeastPickRadius = 13.0f;  // world units around a beast that a shot hits
-inline constexpr int kCrystalFactor = 1;
+// The hunt pays a steady hunter: one who rests at the camp until bullets are
+// cheap (resting restocks at new prices) and aims with care brings back about
+// a crystal and a half a bullet, beasts and loose crystals together, worth
+// more than the bullet as food or as money (tests/scenes/HuntingPaysTest).
+// Bought dear and sprayed about, bullets still lose money: prices matter.
+inline constexpr float kAnimalSeconds = 1.2f;  // between two spawns
+inline constexpr float kAnimalSpeed = 14.0f;   // a brisk walk: a thumb can follow it
+inline constexpr float kBeastPickRadius = 14.0f;  // world units around a beast that a shot hits
+inline constexpr int kCrystalFactor = 1;  // each beast shot adds one crystal; 2 would double the count at each
 inline constexpr float kHitEffectSeconds = 0.6f;
-// Loose crystals: one every 2.5 s of a hunt, crossing the plain in about 6 s,
-// gone after 7 s; a catch is worth two crystals, more than its bullet.
-inline constexpr float kCrystalSeconds = 2.5f;
+// Loose crystals: one every 2.2 s of a hunt, crossing the plain in about 6 s,
+// gone after 7 s; a catch is worth three crystals, a prize beside a beast.
+inline constexpr float kCrystalSeconds = 2.2f;
 inline constexpr float kCrystalDriftSpeed = 36.0f;
 inline constexpr float kCrystalLifetime = 7.0f;
-inline constexpr int kCrystalsPerCatch = 2;
+inline constexpr int kCrystalsPerCatch = 3;
 
 }  // namespace starhop::tuning

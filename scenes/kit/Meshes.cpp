@@ -49,7 +49,7 @@ private:
     std::vector<int> triangles_;
 };
 
-std::shared_ptr<Mesh> BuildSphere(int rings, int segments) {
+std::shared_ptr<Mesh> BuildSphere(int rings, int segments, const char* name) {
     std::vector<Vector3> vertices{{0.0f, 0.5f, 0.0f}};
     for (int i = 1; i < rings; ++i) {
         const float theta = 3.14159265f * i / rings;
@@ -71,7 +71,7 @@ std::shared_ptr<Mesh> BuildSphere(int rings, int segments) {
         triangles.insert(triangles.end(), {at(rings - 1, j), at(rings - 1, j + 1), bottom});
     }
     auto mesh = std::make_shared<Mesh>();
-    mesh->name = "sphere";
+    mesh->name = name;
     mesh->SetVertices(std::move(vertices));
     mesh->SetTriangles(std::move(triangles));
     mesh->RecalculateNormals();
@@ -121,7 +121,12 @@ std::shared_ptr<Mesh> BuildShip() {
 }  // namespace
 
 std::shared_ptr<Mesh> Sphere() {
-    static const std::shared_ptr<Mesh> mesh = BuildSphere(20, 40);
+    static const std::shared_ptr<Mesh> mesh = BuildSphere(20, 40, "sphere");
+    return mesh;
+}
+
+std::shared_ptr<Mesh> LowSphere() {
+    static const std::shared_ptr<Mesh> mesh = BuildSphere(6, 10, "low sphere");
     return mesh;
 }
 
@@ -137,6 +142,31 @@ std::shared_ptr<Mesh> Ship() {
 
 std::shared_ptr<Mesh> Octahedron() {
     static const std::shared_ptr<Mesh> mesh = BuildOctahedron();
+    return mesh;
+}
+
+std::shared_ptr<Mesh> Merged(const std::string& name, const std::vector<Placement>& pieces) {
+    std::vector<Vector3> vertices;
+    std::vector<int> triangles;
+    for (const Placement& piece : pieces) {
+        if (!piece.mesh) continue;
+        const int first = static_cast<int>(vertices.size());
+        for (const Vector3& v : piece.mesh->vertices())
+            vertices.push_back(piece.position + piece.rotation * (v * piece.scale));
+        // A mirroring scale turns the winding round; turn it back.
+        const bool mirrored = piece.scale.x * piece.scale.y * piece.scale.z < 0.0f;
+        const std::vector<int>& from = piece.mesh->triangles();
+        for (std::size_t k = 0; k + 2 < from.size(); k += 3) {
+            triangles.push_back(first + from[k]);
+            triangles.push_back(first + from[mirrored ? k + 2 : k + 1]);
+            triangles.push_back(first + from[mirrored ? k + 1 : k + 2]);
+        }
+    }
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = name;
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetTriangles(std::move(triangles));
+    mesh->RecalculateNormals();
     return mesh;
 }
 

@@ -83,13 +83,14 @@ std::vector<PlanetLook> ReadLooks(const std::string& assets) {
         auto shape = PlanetSettingsFile::LoadShapeSettings(file.string(), error);
         auto colour = shape ? PlanetSettingsFile::LoadColourSettings(file.string(), error) : nullptr;
         if (!shape || !colour) {
-            engine::Log::Write("Planet looks: skipping " + error);
+            engine::Log::Warning("Planet looks: skipping " + error);
             continue;
         }
         found.push_back({file.stem().string(), std::move(shape), std::move(colour)});
     }
     if (found.empty()) {
-        engine::Log::Write("Planet looks: no planet settings in " + folder.string() + "; the planets are plain spheres");
+        engine::Log::Warning("Planet looks: no planet settings in " + folder.string() +
+                             "; the planets are plain spheres");
         auto colour = std::make_shared<ColourSettings>();
         colour->planetColour = {0.6f, 0.6f, 0.62f, 1.0f};
         found.push_back({"plain", std::make_shared<ShapeSettings>(), std::move(colour)});
@@ -130,9 +131,9 @@ GameObject& GrowPlanet(const std::string& name, const PlanetLook& look, int reso
     return object;
 }
 
-std::shared_ptr<const engine::AudioClip> Music() {
-    static const std::shared_ptr<const engine::AudioClip> clip = ComposeVoyageMusic();
-    return clip;
+std::shared_ptr<engine::PendingClip> Music() {
+    static const std::shared_ptr<engine::PendingClip> music = ComposeVoyageMusicInTheBackground();
+    return music;
 }
 
 void AddMusic(const std::string& name) {
@@ -140,7 +141,7 @@ void AddMusic(const std::string& name) {
     engine::AudioSource& source = object.AddComponent<engine::AudioSource>();
     source.loop = true;
     AudioScript& script = object.AddComponent<AudioScript>();
-    script.MusicClip = Music();
+    script.PendingMusicClip = Music();
     script.MusicSource = source;
     script.Volume = 0.6f;
 

@@ -11,7 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/SpriteRenderer.h"
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/PendingClip.h"
 #include "game/planets/ColourSettings.h"
 #include "game/planets/ShapeSettings.h"
 
@@ -55,8 +55,9 @@ const PlanetLook& LookNamed(const std::string& name);
 engine::GameObject& GrowPlanet(const std::string& name, const PlanetLook& look, int resolution,
                                engine::Vector3 position, float radius);
 
-// The voyage's music, composed once a run, and a music player on a new object.
-std::shared_ptr<const engine::AudioClip> Music();
+// The voyage's music, composed once a run while the first frames go on, and
+// a music player on a new object that starts it once it is ready.
+std::shared_ptr<engine::PendingClip> Music();
 // Also the sound effects and the player's text size, which every scene needs.
 void AddMusic(const std::string& name);
 // The line that tells the player what a refused action meant, below the top bars.

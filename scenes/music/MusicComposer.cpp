@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioMixer.h"
@@ -118,24 +119,43 @@ public:
             Render<2>(start, length, timbre, envelope, playing.data());
     }
 
-    // A ping-pong echo, computed around the loop: twice round, so that the
-    // echoes of the end land on the start as they would in an endless loop.
-    void Echo(double delaySeconds, double feedback, LoopBuffer& into, double wet) const {
-        const std::size_t n = frames();
-        const std::size_t delay = static_cast<std::size_t>(delaySeconds * kRate) % n;
-        std::vector<float> echoLeft(n, 0.0f), echoRight(n, 0.0f);
-        const float gain = static_cast<float>(feedback), mix = static_cast<float>(wet);
-        for (int lap = 0; lap < 2; ++lap)
-            for (std::size_t i = 0; i < n; ++i) {
-                const std::size_t from = i >= delay ? i - delay : i + n - delay;
-                echoLeft[i] = gain * (right_[from] + echoRight[from]);
-                echoRight[i] = gain * (left_[from] + echoLeft[from]);
+    // A ping-pong echo of this buffer, computed around the loop: twice round,
+    // so that the echoes of the end land on the start as they would in an
+    // endless loop. Worked a stretch of frames at a time, in order.
+    class Echo {
+    public:
+        Echo(const LoopBuffer& dry, double delaySeconds, double feedback)
+            : dry_(dry),
+              delay_(static_cast<std::size_t>(delaySeconds * kRate) % dry.frames()),
+              gain_(static_cast<float>(feedback)),
+              left_(dry.frames(), 0.0f),
+              right_(dry.frames(), 0.0f) {}
+
+        // The echo of frames [from, to) on one lap round the loop.
+        void Lap(std::size_t from, std::size_t to) {
+            const std::size_t n = dry_.frames();
+            for (std::size_t i = from; i < to; ++i) {
+                const std::size_t source = i >= delay_ ? i - delay_ : i + n - delay_;
+                left_[i] = gain_ * (dry_.right_[source] + right_[source]);
+                right_[i] = gain_ * (dry_.left_[source] + left_[source]);
             }
-        for (std::size_t i = 0; i < n; ++i) {
-            into.left_[i] += left_[i] + mix * echoLeft[i];
-            into.right_[i] += right_[i] + mix * echoRight[i];
         }
-    }
+
+        // Frames [from, to) of the dry sound with `wet` of the echo, added into `into`.
+        void MixInto(LoopBuffer& into, double wet, std::size_t from, std::size_t to) const {
+            const float mix = static_cast<float>(wet);
+            for (std::size_t i = from; i < to; ++i) {
+                into.left_[i] += dry_.left_[i] + mix * left_[i];
+                into.right_[i] += dry_.right_[i] + mix * right_[i];
+            }
+        }
+
+    private:
+        const LoopBuffer& dry_;
+        std::size_t delay_;
+        float gain_;
+        std::vector<float> left_, right_;
+    };
 
 private:
     struct Playing {
@@ -177,59 +197,112 @@ private:
     std::vector<float> left_, right_;
 };
 
+constexpr double kChordLength = kStep * kStepsPerChord;
+constexpr double kLoopLength = kChordLength * kChords;
+constexpr std::size_t kStretch = 1 << 16;  // frames of the echo or of the final mix a piece works on
+
 }  // namespace
 
-std::shared_ptr<engine::AudioClip> ComposeVoyageMusic() {
-    const double chordLength = kStep * kStepsPerChord;
-    const double loopLength = chordLength * kChords;
-    LoopBuffer mix(static_cast<std::size_t>(loopLength * kRate));
-    LoopBuffer arpeggio(mix.frames());
-
-    const Timbre padTone({1.0, 0.35, 0.12, 0.05});
-    const Timbre bassTone({1.0, 0.2});
-    const Timbre pluckTone({1.0, 0.25, 0.08});
+struct MusicComposition::Parts {
+    LoopBuffer mix{static_cast<std::size_t>(kLoopLength * kRate)};
+    LoopBuffer arpeggio{mix.frames()};
+    LoopBuffer::Echo echo{arpeggio, kStep * 1.5, 0.42};
+    const Timbre padTone{{1.0, 0.35, 0.12, 0.05}};
+    const Timbre bassTone{{1.0, 0.2}};
+    const Timbre pluckTone{{1.0, 0.25, 0.08}};
     const Envelope pad{2.5, 3.5, 0.0};
     const Envelope bass{1.5, 3.0, 0.0};
     const Envelope pluck{0.012, 0.4, 0.55};
+    float peak = 0.0f;
+    std::shared_ptr<engine::AudioClip> clip;
+};
 
+MusicComposition::MusicComposition() = default;
+MusicComposition::~MusicComposition() = default;
+
+void MusicComposition::Plan() {
+    parts_ = std::make_unique<Parts>();
+    Parts& p = *parts_;
     for (int c = 0; c < kChords; ++c) {
         const Chord& chord = kProgression[c];
-        const double start = c * chordLength;
+        const double start = c * kChordLength;
         // Pads overlap the next chord by their release, and a late one wraps
         // round to the start of the loop.
         for (int k = 0; k < 4; ++k) {
             const double f = Frequency(chord.pad[k]);
             const double spread = (k - 1.5) / 1.5;  // low notes left, high notes right
             // Two voices a few cents apart make the pad breathe.
-            mix.AddNote(start, chordLength + pad.release, f, padTone, pad, 0.075,
-                        {{kDetune, spread * 0.5 - 0.3}, {1.0 / kDetune, spread * 0.5 + 0.3}});
+            pieces_.push_back([&p, start, f, spread] {
+                p.mix.AddNote(start, kChordLength + p.pad.release, f, p.padTone, p.pad, 0.075,
+                              {{kDetune, spread * 0.5 - 0.3}, {1.0 / kDetune, spread * 0.5 + 0.3}});
+            });
         }
-        mix.AddNote(start, chordLength + bass.release, Frequency(chord.bass), bassTone, bass, 0.16, {{1.0, 0.0}});
+        pieces_.push_back([&p, start, f = Frequency(chord.bass)] {
+            p.mix.AddNote(start, kChordLength + p.bass.release, f, p.bassTone, p.bass, 0.16, {{1.0, 0.0}});
+        });
 
         for (int s = 0; s < kStepsPerChord; ++s) {
             if (kAccent[s] == 0.0) continue;
             const int tone = kPattern[s];
             const int midi = tone < 4 ? chord.pad[tone] + 12 : chord.pad[tone - 4] + 24;
             const double pan = (s % 2 == 0 ? -0.35 : 0.35);
-            arpeggio.AddNote(start + s * kStep, 2.2, Frequency(midi), pluckTone, pluck, 0.09 * kAccent[s], {{1.0, pan}});
+            pieces_.push_back([&p, at = start + s * kStep, f = Frequency(midi), gain = 0.09 * kAccent[s], pan] {
+                p.arpeggio.AddNote(at, 2.2, f, p.pluckTone, p.pluck, gain, {{1.0, pan}});
+            });
         }
     }
-    arpeggio.Echo(kStep * 1.5, 0.42, mix, 0.6);
 
-    float peak = 0.0f;
-    for (std::size_t i = 0; i < mix.frames(); ++i)
-        peak = std::max({peak, std::fabs(mix.left()[i]), std::fabs(mix.right()[i])});
-    const float scale = peak > 0.0f ? static_cast<float>(kPeak) / peak : 1.0f;
+    const std::size_t frames = p.mix.frames();
+    auto stretches = [this, frames](auto&& work) {
+        for (std::size_t from = 0; from < frames; from += kStretch)
+            pieces_.push_back([work, from, to = std::min(frames, from + kStretch)] { work(from, to); });
+    };
+    for (int lap = 0; lap < 2; ++lap) stretches([&p](std::size_t from, std::size_t to) { p.echo.Lap(from, to); });
+    stretches([&p](std::size_t from, std::size_t to) {
+        p.echo.MixInto(p.mix, 0.6, from, to);
+        for (std::size_t i = from; i < to; ++i)
+            p.peak = std::max({p.peak, std::fabs(p.mix.left()[i]), std::fabs(p.mix.right()[i])});
+    });
+    pieces_.push_back([&p, frames] {
+        p.clip = std::make_shared<engine::AudioClip>();
+        p.clip->name = "Voyage";
+        p.clip->sampleRate = kRate;
+        p.clip->samples.resize(2 * frames);
+    });
+    stretches([&p](std::size_t from, std::size_t to) {
+        const float scale = p.peak > 0.0f ? static_cast<float>(kPeak) / p.peak : 1.0f;
+        for (std::size_t i = from; i < to; ++i) {
+            p.clip->samples[2 * i] = p.mix.left()[i] * scale;
+            p.clip->samples[2 * i + 1] = p.mix.right()[i] * scale;
+        }
+    });
+}
 
-    auto clip = std::make_shared<engine::AudioClip>();
-    clip->name = "Voyage";
-    clip->sampleRate = kRate;
-    clip->samples.resize(2 * mix.frames());
-    for (std::size_t i = 0; i < mix.frames(); ++i) {
-        clip->samples[2 * i] = mix.left()[i] * scale;
-        clip->samples[2 * i + 1] = mix.right()[i] * scale;
+std::shared_ptr<engine::AudioClip> MusicComposition::Step() {
+    if (clip_) return clip_;
+    if (!parts_) {
+        Plan();
+        return nullptr;
     }
+    pieces_[next_++]();
+    if (next_ < pieces_.size()) return nullptr;
+    // Done: only the clip stays, the working buffers go.
+    clip_ = std::move(parts_->clip);
+    pieces_.clear();
+    parts_.reset();
+    return clip_;
+}
+
+std::shared_ptr<engine::AudioClip> ComposeVoyageMusic() {
+    MusicComposition composition;
+    std::shared_ptr<engine::AudioClip> clip;
+    while (!clip) clip = composition.Step();
     return clip;
+}
+
+std::shared_ptr<engine::PendingClip> ComposeVoyageMusicInTheBackground() {
+    auto composition = std::make_shared<MusicComposition>();
+    return std::make_shared<engine::PendingClip>([composition] { return composition->Step(); });
 }
 
 }  // namespace starhop

@@ -2,7 +2,10 @@
 // while rocks fall from the top of the view, seen from straight above.
 #include <array>
 
+#include "engine/behaviours/ParticleEmitter.h"
+#include "engine/behaviours/Spin.h"
 #include "engine/core/Format.h"
+#include "engine/graphics/Starfield.h"
 #include "engine/physics/Collider.h"
 #include "game/minigames/AsteroidPace.h"
 #include "game/minigames/AstroidGameobject.h"
@@ -10,10 +13,14 @@
 #include "game/minigames/HitShake.h"
 #include "game/voyage/ResourceEcho.h"
 #include "scenes/content/Content.h"
+#include "scenes/kit/AsteroidMeshes.h"
+#include "scenes/kit/LookDice.h"
 #include "scenes/kit/Meshes.h"
 #include "engine/behaviours/OrthographicFit.h"
 #include "scenes/views/ProgramViews.h"
 #include "scenes/kit/SceneKit.h"
+#include "scenes/kit/Sparks.h"
+#include "scenes/kit/WorldColours.h"
 #include "engine/behaviours/SwitchWhen.h"
 #include "scenes/content/Tuning.h"
 #include "scenes/kit/Ui.h"
@@ -58,11 +65,19 @@ engine::Button& FieldPanel(engine::Canvas& canvas, const std::string& name, cons
 void BuildAsteroidField(Wiring& w) {
     engine::Camera& camera = kit::MakeCamera("Asteroid Camera", kCentre + Vector3(0, 300, 0), kit::LookingDown(), false);
     camera.orthographic = true;
-    camera.backgroundColor = {0.06f, 0.03f, 0.05f, 1.0f};
+    camera.backgroundColor = kit::kFieldSpace;
     engine::OrthographicFit& fit = camera.gameObject().AddComponent<engine::OrthographicFit>();
     fit.HalfWidth = kFieldHalfWidth + 10.0f;
     fit.HalfHeight = kFieldHalfHeight + 50.0f;
     w.asteroidCamera = camera;
+    // Dust and far stars stream down the view as the ship flies up the field.
+    engine::Starfield& stars = camera.gameObject().AddComponent<engine::Starfield>();
+    stars.direction = {0, 0, 1};
+    stars.speed = 60.0f;
+    stars.extent = 700.0f;
+    stars.count = 700;
+    stars.starSize = 2.5f;
+    stars.color = {0.75f, 0.7f, 0.85f, 1.0f};
 
     // The field's edges, drawn faintly where the rocks leave it: askew as
     // they fly, they drift past the launch points' span.
@@ -75,7 +90,7 @@ void BuildAsteroidField(Wiring& w) {
     GameObject& ship = GameObject::Create("Field Ship");
     ship.transform().localPosition = kCentre + Vector3(0, 0, -kFieldHalfHeight + 30.0f);
     ship.tag = "MiniGameShip";
-    GameObject& hull = kit::MeshObject("Field Ship Hull", meshes::Ship(), "Standard", {0.85f, 0.88f, 0.95f, 1.0f},
+    GameObject& hull = kit::MeshObject("Field Ship Hull", meshes::Ship(), "Standard", kit::kHull,
                                        Vector3(0.0f), Vector3(2.4f), &ship);
     auto& trigger = ship.AddComponent<engine::SphereCollider>();
     trigger.isTrigger = true;
@@ -92,6 +107,25 @@ void BuildAsteroidField(Wiring& w) {
     shake.Game = game;
     shake.Hull = hull;
     shake.Flash = ui::kDanger;
+    // The engines' glow streams out behind the ship, and a hit throws sparks.
+    engine::ParticleEmitter& thrust = kit::Sparks("Field Ship Thrust", ship, {0.0f, -1.0f, -4.2f}, 60);
+    thrust.rate = 40.0f;
+    thrust.direction = {0.0f, 0.0f, -1.0f};
+    thrust.spreadDegrees = 14.0f;
+    thrust.speed = 55.0f;
+    thrust.lifetime = 0.32f;
+    thrust.startSize = 4.0f;
+    thrust.endSize = 1.0f;
+    thrust.startColor = kit::kThrust;
+    thrust.endColor = {1.0f, 0.3f, 0.15f, 0.0f};
+    engine::ParticleEmitter& sparks = kit::Sparks("Field Ship Sparks", ship, Vector3(0.0f), 30);
+    sparks.speed = 70.0f;
+    sparks.lifetime = 0.45f;
+    sparks.startSize = 3.5f;
+    sparks.startColor = {1.0f, 0.75f, 0.4f, 1.0f};
+    sparks.endColor = {0.9f, 0.35f, 0.3f, 0.0f};
+    sparks.shape = engine::SpriteRenderer::Shape::Diamond;
+    shake.Sparks = sparks;
     game.AstroidSpeed = kAsteroidSpeed;
     game.SpawnofAstroids = kAsteroidLaunchSeconds;
     game.FirstShipmate = w.firstShipmate;
@@ -109,11 +143,24 @@ void BuildAsteroidField(Wiring& w) {
     // turned so that its right axis points down the field, a little askew.
     const std::array<float, 8> skew = {-10.0f, 6.0f, -3.0f, 9.0f, 0.0f, -7.0f, 4.0f, -5.0f};
     const Vector3 park = kCentre + Vector3(0, 0, 700);
+    // Each rock shows one of the shapes the planet generator grew, sized,
+    // tinted and tumbling as this voyage's dice say; the tumble is on the
+    // rock's child, so that its flight along its right axis stays true.
+    kit::LookDice dice(0xa57e401d);
     for (int k = 0; k < kAsteroidPool; ++k) {
-        GameObject& rock = kit::GrowPlanet("Asteroid " + std::to_string(k + 1), kit::LookNamed("rocky"), 8, park,
-                                           kAsteroidRadius * 0.8f);
+        GameObject& rock = GameObject::Create("Asteroid " + std::to_string(k + 1));
+        rock.transform().localPosition = park;
+        rock.transform().localScale = Vector3(kAsteroidRadius * 0.8f);
         rock.tag = "Astroid";
-        rock.transform().localRotation = engine::EulerDegrees(0, 90.0f + skew[static_cast<std::size_t>(k) % skew.size()], 0);
+        const float heading = 90.0f + skew[static_cast<std::size_t>(k) % skew.size()];
+        rock.transform().localRotation = engine::EulerDegrees(0, heading, 0);
+        const float grey = dice.Between(0.36f, 0.56f), warmth = dice.Between(0.0f, 0.1f);
+        GameObject& body = kit::MeshObject("Asteroid Rock", meshes::Asteroid(dice.Below(meshes::kAsteroidShapes)),
+                                           "Standard", {grey + warmth, grey, grey - warmth * 0.6f, 1.0f}, Vector3(0.0f),
+                                           Vector3(dice.Between(1.5f, 1.9f)), &rock);
+        body.transform().localRotation = engine::EulerDegrees(dice.Between(0, 360), dice.Between(0, 360), 0);
+        body.AddComponent<engine::Spin>().DegreesPerSecond = {dice.Between(-90, 90), dice.Between(-60, 60),
+                                                              dice.Between(-40, 40)};
         auto& collider = rock.AddComponent<engine::SphereCollider>();
         collider.isTrigger = true;
         collider.radius = 1.1f;

@@ -3,6 +3,7 @@
 // it drifts out past an edge.
 #include <array>
 
+#include "engine/behaviours/ParticleEmitter.h"
 #include "engine/behaviours/SwitchWhen.h"
 #include "engine/physics/Collider.h"
 #include "game/minigames/Crystal.h"
@@ -12,6 +13,8 @@
 #include "scenes/content/Tuning.h"
 #include "scenes/kit/Meshes.h"
 #include "scenes/kit/SceneKit.h"
+#include "scenes/kit/Sparks.h"
+#include "scenes/kit/WorldColours.h"
 #include "scenes/kit/Ui.h"
 #include "scenes/views/ProgramViews.h"
 
@@ -27,7 +30,7 @@ void BuildDriftingCrystals(Wiring& w) {
     templates.SetActive(false);
 
     // Above the beasts, so that a tap on a crystal over a beast catches the crystal.
-    GameObject& crystal = kit::MeshObject("Drifting Crystal", meshes::Octahedron(), "Unlit", {0.6f, 1.0f, 1.0f, 1.0f},
+    GameObject& crystal = kit::MeshObject("Drifting Crystal", meshes::Octahedron(), "Unlit", kit::kCrystalColours[0],
                                           {0, 14, 0}, {4, 7, 4}, &templates);
     auto& trigger = crystal.AddComponent<engine::SphereCollider>();
     trigger.isTrigger = true;
@@ -36,10 +39,21 @@ void BuildDriftingCrystals(Wiring& w) {
     drift.speed = kCrystalDriftSpeed;
     drift.deltemagic = kCrystalLifetime;
 
-    GameObject& sparkle = kit::Sprite("Crystal Sparkle", engine::SpriteRenderer::Shape::Diamond,
-                                      {0.7f, 1.0f, 1.0f, 1.0f}, {0, 20, 0}, kit::FlatOnGround(), Vector3(16.0f), 6,
-                                      &templates);
+    // A catch: a flash where the crystal was, and glints flying off it.
+    GameObject& sparkle = GameObject::Create("Crystal Sparkle");
+    sparkle.transform().SetParent(&templates.transform(), false);
     sparkle.AddComponent<hitParticlesDestroy>().destroyHitParticlesAfterTime = kHitEffectSeconds;
+    kit::Sprite("Crystal Flash", engine::SpriteRenderer::Shape::Diamond, {0.7f, 1.0f, 1.0f, 1.0f}, {0, 6, 0},
+                kit::FlatOnGround(), Vector3(14.0f), 6, &sparkle);
+    engine::ParticleEmitter& glints = kit::Sparks("Crystal Glints", sparkle, {0, 8, 0}, 16);
+    glints.burstOnStart = 14;
+    glints.speed = 45.0f;
+    glints.lifetime = 0.5f;
+    glints.startSize = 3.0f;
+    glints.startColor = {0.8f, 1.0f, 1.0f, 1.0f};
+    glints.endColor = {0.5f, 0.8f, 1.0f, 0.0f};
+    glints.shape = engine::SpriteRenderer::Shape::Diamond;
+    glints.sortingOrder = 6;
 
     GameObject& drifting = GameObject::Create("Crystal Drift");
     CrystalDrift& spawner = drifting.AddComponent<CrystalDrift>();
@@ -71,7 +85,7 @@ void BuildDriftingCrystals(Wiring& w) {
     ui::Label(help.gameObject(), "Crystal Help Line", ui::Top(30, 100, 16),
               "Loose crystals drift past: tap one before it fades or leaves to catch " +
                   std::to_string(kCrystalsPerCatch) + ".",
-              ui::kSmallSize, engine::TextAnchor::MiddleCenter, {0.6f, 1.0f, 1.0f, 1.0f});
+              ui::kSmallSize, engine::TextAnchor::MiddleCenter, kit::kCrystalColours[0]);
 }
 
 }  // namespace starhop::program

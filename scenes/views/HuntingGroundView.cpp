@@ -1,13 +1,24 @@
 // The hunting ground: crystal-backed beasts wander across a plain seen from
 // above; the camp sells bullets and trades the crystals gathered.
+#include <algorithm>
 #include <array>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/graphics/Animator.h"
 #include "engine/physics/Collider.h"
+#include "engine/behaviours/ParticleEmitter.h"
 #include "game/minigames/AnimalAI.h"
+#include "game/minigames/BeastGait.h"
 #include "game/minigames/HuntingMiniGame.h"
 #include "game/minigames/hitParticlesDestroy.h"
+#include "scenes/kit/AsteroidMeshes.h"
+#include "scenes/kit/LookDice.h"
 #include "scenes/kit/Meshes.h"
+#include "scenes/kit/Sparks.h"
+#include "scenes/kit/TerrainMeshes.h"
+#include "scenes/kit/WorldColours.h"
 #include "engine/behaviours/OrientedCamera.h"
 #include "scenes/views/ProgramViews.h"
 #include "scenes/kit/SceneKit.h"
@@ -34,10 +45,11 @@ void Edge(const std::string& name, Vector3 offset, Vector3 size) {
     edge.AddComponent<engine::BoxCollider>().size = size;
 }
 
-// A beast template: a body, a head and the crystal on its back, walking along
-// its own right axis. Templates stay under an inactive parent, so only their
-// copies walk.
-GameObject& Beast(GameObject& templates, int index, Color hide) {
+// A beast template: a round body on four legs, a head on a neck that dips to
+// graze, and a ridge of glowing crystals along its back, the crystals the
+// hunt gathers. It walks along its own right axis, head first. Templates
+// stay under an inactive parent, so only their copies walk.
+GameObject& Beast(GameObject& templates, int index, Color hide, kit::LookDice& dice) {
     GameObject& beast = GameObject::Create("Crystal Beast " + std::to_string(index + 1));
     beast.transform().SetParent(&templates.transform(), false);
     beast.tag = "Animal";
@@ -46,12 +58,96 @@ GameObject& Beast(GameObject& templates, int index, Color hide) {
     // A thumb's target: the body is about 60 pixels long on a phone held
     // either way, and a press a little off it still counts.
     collider.radius = kBeastPickRadius;
-    beast.AddComponent<AnimalAI>().speed = kAnimalSpeed;
-    kit::MeshObject("Body", meshes::Cube(), "Standard", hide, {0, 4, 0}, {18, 8, 11}, &beast);
-    kit::MeshObject("Head", meshes::Cube(), "Standard", hide, {12, 5, 0}, {7, 7, 7}, &beast);
-    kit::MeshObject("Crystal", meshes::Octahedron(), "Unlit", {0.45f, 0.95f, 1.0f, 1.0f}, {-1, 12, 0}, {4, 6, 4},
-                    &beast);
+    AnimalAI& walker = beast.AddComponent<AnimalAI>();
+    walker.speed = kAnimalSpeed;
+
+    // Each colour of each moving part is one mesh (pieces merged), so that a
+    // beast draws in a few calls: the body in its hide and its paler belly,
+    // the head and face on its neck, the crystals, and the four legs.
+    const Color belly{hide.r * 0.7f, hide.g * 0.7f, hide.b * 0.72f, 1.0f};
+    const std::string name = beast.name;
+    const float bulk = dice.Between(0.92f, 1.1f);
+    GameObject& body = GameObject::Create("Beast Body");
+    body.transform().SetParent(&beast.transform(), false);
+    body.transform().localPosition = {0, 7, 0};
+    kit::MeshObject("Beast Hide", meshes::LowSphere(), "Standard", hide, Vector3(0.0f), Vector3(21, 10, 13) * bulk,
+                    &body);
+    kit::MeshObject("Beast Belly",
+                    meshes::Merged(name + " belly", {{meshes::LowSphere(), {-6, -0.5f, 0}, Vector3(11, 9, 12) * bulk},
+                                                     {meshes::LowSphere(), {-12, 1, 0}, {6, 2.2f, 2.2f}}}),
+                    "Standard", belly, Vector3(0.0f), Vector3(1.0f), &body);
+    GameObject& neck = GameObject::Create("Beast Neck");
+    neck.transform().SetParent(&body.transform(), false);
+    neck.transform().localPosition = {8.5f, 1.5f, 0};
+    kit::MeshObject("Beast Head", meshes::LowSphere(), "Standard", belly, {4.5f, 1.0f, 0}, {8.5f, 6.5f, 7}, &neck);
+    kit::MeshObject("Beast Face",
+                    meshes::Merged(name + " face", {{meshes::LowSphere(), {8.8f, 0.2f, 0}, {3.5f, 3, 4.2f}},
+                                                    {meshes::LowSphere(), {2.5f, 3.0f, 3.8f}, {2.5f, 1.2f, 3.5f}},
+                                                    {meshes::LowSphere(), {2.5f, 3.0f, -3.8f}, {2.5f, 1.2f, 3.5f}}}),
+                    "Standard", hide, Vector3(0.0f), Vector3(1.0f), &neck);
+    // The crystal ridge along the spine, leaning out left and right in turn,
+    // tallest at the shoulders: from above, a row of glowing spikes.
+    const Color glow = kit::kCrystalColours[static_cast<std::size_t>(index) % kit::kCrystalColours.size()];
+    const std::array<float, 5> along = {6.0f, 2.5f, -1.0f, -4.5f, -8.0f};
+    std::vector<meshes::Placement> ridge;
+    for (std::size_t k = 0; k < along.size(); ++k) {
+        const float side = k % 2 == 0 ? 1.0f : -1.0f;
+        ridge.push_back({meshes::Octahedron(), {along[k], 5.5f, side * 1.5f},
+                         {1.5f, 5.2f - 0.5f * static_cast<float>(k), 1.5f},
+                         engine::EulerDegrees(side * dice.Between(38, 52), 0, dice.Between(-12, 12))});
+    }
+    kit::MeshObject("Beast Crystals", meshes::Merged(name + " crystals", ridge), "Unlit", glow, Vector3(0.0f),
+                    Vector3(1.0f), &body);
+    BeastGait& gait = beast.AddComponent<BeastGait>();
+    gait.Walker = walker;
+    gait.Body = body;
+    gait.Head = neck;
+    // The legs stand a little wide of the body, so their swing shows from above.
+    for (const Vector3 hip : {Vector3{7, 5, 6.2f}, {7, 5, -6.2f}, {-6, 5, 6.2f}, {-6, 5, -6.2f}}) {
+        GameObject& leg = GameObject::Create("Beast Leg");
+        leg.transform().SetParent(&beast.transform(), false);
+        leg.transform().localPosition = hip;
+        kit::MeshObject("Beast Shank", meshes::Cube(), "Standard", belly, {0, -2.5f, 0}, {3.0f, 5, 2.4f}, &leg);
+        gait.Legs.push_back(leg);
+    }
     return beast;
+}
+
+// The ground under the hunt: low-poly land from our noise, lowest in the
+// hollows, with boulders grown by the planet generator and bushes on the
+// north and south edges where the beasts never go.
+void Land(kit::LookDice& dice) {
+    meshes::TerrainShape shape;
+    shape.size = 520.0f;
+    shape.cells = 20;
+    shape.relief = 6.0f;
+    shape.roughness = 0.009f;
+    shape.noiseCentre = {dice.Between(-50, 50), dice.Between(-50, 50), dice.Between(-50, 50)};
+    const std::vector<std::shared_ptr<engine::Mesh>> bands = meshes::TerrainBands(shape);
+    // Damp hollows, meadow, dry rises and bare tops.
+    const std::array<Color, 4> colours = {Color{0.24f, 0.36f, 0.3f, 1}, {0.31f, 0.45f, 0.3f, 1},
+                                          {0.4f, 0.5f, 0.31f, 1}, {0.52f, 0.52f, 0.4f, 1}};
+    for (std::size_t k = 0; k < bands.size(); ++k)
+        kit::MeshObject("Ground Band " + std::to_string(k + 1), bands[k], "Standard",
+                        colours[std::min(k, colours.size() - 1)], kCentre + Vector3(0, -1, 0), Vector3(1.0f));
+    std::vector<meshes::Placement> boulders;
+    for (int k = 0; k < 5; ++k)
+        boulders.push_back({meshes::Asteroid(dice.Below(meshes::kAsteroidShapes)),
+                            {dice.Between(-kGroundHalfWidth, kGroundHalfWidth), -3.0f,
+                             dice.Between(-kGroundHalfHeight, kGroundHalfHeight)},
+                            Vector3(dice.Between(6, 10)),
+                            engine::EulerDegrees(dice.Between(0, 360), dice.Between(0, 360), 0)});
+    kit::MeshObject("Boulders", meshes::Merged("boulders", boulders), "Standard", {0.42f, 0.4f, 0.34f, 1}, kCentre,
+                    Vector3(1.0f));
+    std::vector<meshes::Placement> bushes;
+    for (float side : {-1.0f, 1.0f})
+        for (int k = 0; k < 14; ++k) {
+            const float x = -kGroundHalfWidth - 20 + (2 * kGroundHalfWidth + 40) * (k + dice.Between(0.1f, 0.9f)) / 14;
+            bushes.push_back({meshes::LowSphere(), {x, 2, side * (kGroundHalfHeight + dice.Between(12, 22))},
+                              {dice.Between(12, 20), 8, dice.Between(10, 16)}});
+        }
+    kit::MeshObject("Bushes", meshes::Merged("bushes", bushes), "Standard", {0.2f, 0.33f, 0.18f, 1}, kCentre,
+                    Vector3(1.0f));
 }
 
 }  // namespace
@@ -59,7 +155,7 @@ GameObject& Beast(GameObject& templates, int index, Color hide) {
 void BuildHuntingGround(Wiring& w) {
     engine::Camera& camera = kit::MakeCamera("Hunting Camera", kCentre + Vector3(0, 300, 0), kit::LookingDown(), false);
     camera.orthographic = true;
-    camera.backgroundColor = {0.05f, 0.07f, 0.05f, 1.0f};
+    camera.backgroundColor = kit::kGroundShadow;
     // The plain between its hedges fills the room between the bars; held
     // upright, the camera turns so that the plain's length runs up the
     // screen and the beasts are large enough for a thumb.
@@ -69,16 +165,8 @@ void BuildHuntingGround(Wiring& w) {
     turn.Apply();
     w.huntingCamera = camera;
 
-    kit::MeshObject("Plain", meshes::Cube(), "Standard", {0.28f, 0.42f, 0.3f, 1.0f}, kCentre + Vector3(0, -3, 0),
-                    {900, 2, 900});
-    // Hedges along the north and south edges; the beasts come and go by the flanks.
-    for (float side : {-1.0f, 1.0f})
-        kit::MeshObject("Hedge", meshes::Cube(), "Standard", {0.2f, 0.32f, 0.2f, 1.0f},
-                        kCentre + Vector3(0, 1, side * (kGroundHalfHeight + 14)), {2 * kGroundHalfWidth + 30, 6, 8});
-    const std::array<Vector3, 5> rocks = {Vector3{-60, 0, 45}, {35, 0, -50}, {75, 0, 30}, {-20, 0, -15}, {10, 0, 55}};
-    for (std::size_t k = 0; k < rocks.size(); ++k)
-        kit::MeshObject("Boulder " + std::to_string(k + 1), meshes::Octahedron(), "Standard",
-                        {0.42f, 0.4f, 0.38f, 1.0f}, kCentre + rocks[k], Vector3(5.0f + 2.0f * (k % 3)));
+    kit::LookDice dice(0x9e57b0a5);
+    Land(dice);
 
     GameObject& hunt = GameObject::Create("Hunting Ground");
     hunt.transform().localPosition = kCentre;
@@ -96,23 +184,48 @@ void BuildHuntingGround(Wiring& w) {
     // Spawn points on both flanks, turned so that the beasts walk inward.
     const std::array<Vector3, 4> points = {Vector3{-kGroundHalfWidth + 10, 0, -40}, {-kGroundHalfWidth + 10, 0, 25},
                                            {kGroundHalfWidth - 10, 0, -15}, {kGroundHalfWidth - 10, 0, 45}};
-    const std::array<Color, 4> hides = {Color{0.62f, 0.46f, 0.3f, 1}, {0.5f, 0.36f, 0.42f, 1},
-                                        {0.7f, 0.6f, 0.4f, 1}, {0.44f, 0.4f, 0.52f, 1}};
     for (std::size_t k = 0; k < points.size(); ++k) {
         GameObject& point = GameObject::Create("Beast Spawn " + std::to_string(k + 1));
         point.transform().localPosition = kCentre + points[k];
         point.transform().localRotation = engine::EulerDegrees(0, points[k].x < 0 ? 0.0f : 180.0f, 0);
         game.Spawnpoints.push_back(point);
-        game.Animal.push_back(Beast(templates, static_cast<int>(k), hides[k]));
+        // Hides of dun, rust and slate, a little different every voyage.
+        const Color hide = kit::kBeastHides[k % kit::kBeastHides.size()];
+        const float shade = dice.Between(0.88f, 1.1f);
+        game.Animal.push_back(
+            Beast(templates, static_cast<int>(k), {hide.r * shade, hide.g * shade, hide.b * shade, 1.0f}, dice));
     }
-    GameObject& burst = kit::Sprite("Hit Burst", engine::SpriteRenderer::Shape::Diamond, {1.0f, 0.85f, 0.3f, 1.0f},
-                                    {0, 20, 0}, kit::FlatOnGround(), Vector3(14.0f), 5, &templates);
+    // A hit: a flash and the beast's crystals flying apart.
+    GameObject& burst = GameObject::Create("Hit Burst");
+    burst.transform().SetParent(&templates.transform(), false);
     burst.AddComponent<hitParticlesDestroy>().destroyHitParticlesAfterTime = kHitEffectSeconds;
+    kit::Sprite("Hit Flash", engine::SpriteRenderer::Shape::Diamond, ui::kAccent, {0, 20, 0}, kit::FlatOnGround(),
+                Vector3(12.0f), 5, &burst);
+    engine::ParticleEmitter& shards = kit::Sparks("Hit Shards", burst, {0, 22, 0}, 20);
+    shards.burstOnStart = 18;
+    shards.speed = 60.0f;
+    shards.lifetime = 0.5f;
+    shards.startSize = 3.5f;
+    shards.startColor = kit::kCrystalColours[0];
+    shards.endColor = {0.6f, 0.5f, 1.0f, 0.0f};
+    shards.shape = engine::SpriteRenderer::Shape::Diamond;
+    shards.sortingOrder = 6;
     game.hitParticlesGameObject = burst;
-    // A miss shows as a grey puff where the shot struck the plain.
-    GameObject& puff = kit::Sprite("Miss Puff", engine::SpriteRenderer::Shape::Circle, {0.8f, 0.8f, 0.75f, 0.7f},
-                                   {0, 6, 0}, kit::FlatOnGround(), Vector3(10.0f), 5, &templates);
+    // A miss shows as a ring and a puff of dust where the shot struck the land.
+    GameObject& puff = GameObject::Create("Miss Puff");
+    puff.transform().SetParent(&templates.transform(), false);
     puff.AddComponent<hitParticlesDestroy>().destroyHitParticlesAfterTime = kHitEffectSeconds;
+    kit::Sprite("Miss Ring", engine::SpriteRenderer::Shape::Circle, {0.86f, 0.84f, 0.76f, 0.55f}, {0, 6, 0},
+                kit::FlatOnGround(), Vector3(9.0f), 5, &puff);
+    engine::ParticleEmitter& dust = kit::Sparks("Miss Dust", puff, {0, 7, 0}, 12);
+    dust.burstOnStart = 10;
+    dust.speed = 26.0f;
+    dust.lifetime = 0.55f;
+    dust.drag = 3.0f;
+    dust.startSize = 4.0f;
+    dust.endSize = 7.0f;
+    dust.startColor = {0.82f, 0.78f, 0.66f, 0.7f};
+    dust.endColor = {0.7f, 0.66f, 0.56f, 0.0f};
     game.MissMark = puff;
 
     Edge("Edge West", {-kGroundHalfWidth - 25, 0, 0}, {20, 60, 400});
@@ -130,7 +243,7 @@ void BuildHuntingGround(Wiring& w) {
                                       ui::kHeadingSize, TextAnchor::MiddleLeft, ui::kAccent);
     bullets.bold = true;
     engine::Text& crystals = ui::Label(top, "Hunting Crystals", ui::Between({0.65f, 0}, {1, 1}, {0, 0}, {20, 0}), "",
-                                       ui::kHeadingSize, TextAnchor::MiddleRight, {0.55f, 0.95f, 1.0f, 1.0f});
+                                       ui::kHeadingSize, TextAnchor::MiddleRight, kit::kCrystalColours[0]);
     crystals.bold = true;
     // The money the bullets are bought with, in sight while hunting too.
     engine::Text& money = ui::Label(top, "Hunting Money", ui::Between({0.35f, 0}, {0.65f, 1}), "", ui::kHeadingSize,
@@ -215,7 +328,7 @@ void BuildHuntingGround(Wiring& w) {
     game.SellingPerFood = trade(3, "Sell Crystals", "Sell them", &HuntingMiniGame::SellFood);
     GameObject& restLine = ui::Node(rows, "Camp Rest", rowRect(4));
     ui::Label(restLine, "Rest Offer", ui::Between({0, 0}, {1, 1}, {0, 0}, {170, 0}),
-              "Rest: the crystals are dropped and the outfitter restocks.", ui::kSmallSize, TextAnchor::MiddleLeft,
+              "Rest: drop the crystals; the outfitter restocks at new prices.", ui::kSmallSize, TextAnchor::MiddleLeft,
               ui::kDim);
     ui::MakeButton(restLine, "Rest Button", ui::Between({1, 0}, {1, 1}, {-160, 0}, {0, 0}), "Rest")
         .AddListener(engine::Action(game, &HuntingMiniGame::Rest));

@@ -44,7 +44,7 @@ struct Wiring {
     engine::Ref<engine::GameObject> fastForward;
     engine::Ref<engine::Canvas> lose;
     engine::Ref<engine::Button> tryAgainButton;
-    engine::Ref<engine::Button> loseMenuButton;
+    engine::Ref<engine::Button> loseSummaryButton;
     engine::Array<engine::Ref<engine::GameObject>> copySlots;  // where travelled planets appear
 
     // The asteroid field (AsteroidFieldView.cpp).
@@ -74,7 +74,7 @@ struct Wiring {
     engine::Array<engine::Ref<engine::Canvas>> popups;
     engine::Array<engine::Ref<engine::GameObject>> planetStops;
     engine::Ref<engine::Canvas> arrival;
-    engine::Ref<engine::Button> arrivalMenuButton;
+    engine::Ref<engine::Button> arrivalSummaryButton;
     engine::Ref<engine::Button> arrivalCreditsButton;
     engine::Ref<EventPop> asteroidEvent;  // any asteroid event: they all switch the same views
     engine::Ref<EventPop> huntingEvent;
@@ -92,6 +92,12 @@ void BuildStops(Wiring& wiring);
 // What ties the views together: the exits of the mini-games, the hop gate,
 // the pause and the music.
 void BuildVoyageControls(Wiring& wiring);
+// The first-voyage guide's hints, once every control they point at is built.
+void BuildFirstVoyageGuide(Wiring& wiring);
+// The short fade whenever the view changes.
+void BuildViewFade(Wiring& wiring);
+// The voyage's log: its statistics, and its end put into the record.
+void BuildVoyageLog(Wiring& wiring);
 // The saved voyage: when it is written and, on Continue, putting it back.
 // Built last, so that putting it back starts after everything else.
 void BuildVoyageSaving(Wiring& wiring);

@@ -1,6 +1,7 @@
 // The ship view: the ship flying along +z from its home dock, the two
 // shipmates, the ship's resources, the status display and the lose screen.
 #include "engine/graphics/Material.h"
+#include "engine/behaviours/ParticleEmitter.h"
 #include "engine/graphics/Starfield.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -11,6 +12,8 @@
 #include "game/voyage/MovingSpeed.h"
 #include "game/voyage/ResourceWarnings.h"
 #include "scenes/content/Content.h"
+#include "scenes/kit/Sparks.h"
+#include "scenes/kit/WorldColours.h"
 #include "scenes/kit/Meshes.h"
 #include "scenes/views/ProgramViews.h"
 #include "scenes/kit/SceneKit.h"
@@ -37,6 +40,18 @@ void BuildShip(Wiring& w) {
     ship.AddComponent<MovingSpeed>().StartSpeed = kCruiseSpeed;
     kit::MeshObject("Engine Glow", meshes::Cube(), "Unlit", {1.0f, 0.62f, 0.25f, 1.0f}, {0, 0.15f, -3.25f},
                     {1.1f, 0.5f, 0.3f}, &ship);
+    // The exhaust, short-lived so that at speed it trails well clear of the camera.
+    engine::ParticleEmitter& thrust =
+        kit::Sparks("Ship Thrust", ship, {0, 0.15f, -3.5f}, 24, engine::kIdentityRotation);
+    thrust.rate = 60.0f;
+    thrust.direction = {0, 0, -1};
+    thrust.spreadDegrees = 12.0f;
+    thrust.speed = 14.0f;
+    thrust.lifetime = 0.16f;
+    thrust.startSize = 0.7f;
+    thrust.endSize = 0.2f;
+    thrust.startColor = kit::kThrust;
+    thrust.endColor = {1.0f, 0.35f, 0.15f, 0.0f};
     w.ship = ship;
 
     engine::Camera& camera =
@@ -210,7 +225,7 @@ void BuildLoseScreen(Wiring& w) {
     why.Both = texts.both;
     GameObject& buttons = ui::Node(panel, "Lose Buttons", ui::Bottom(ui::kButtonHeight, 28, 32));
     w.tryAgainButton = ui::MakeButton(buttons, "Try Again", ui::Column(0, 2, 20), "Try again");
-    w.loseMenuButton = ui::MakeButton(buttons, "Lose Main Menu", ui::Column(1, 2, 20), "Main menu");
+    w.loseSummaryButton = ui::MakeButton(buttons, "Lose Summary", ui::Column(1, 2, 20), "Summary");
     w.lose = canvas;
     w.stats->Lose = canvas;
 }

@@ -18,11 +18,16 @@
 #include "game/planets/PlanetBuildProgress.h"
 #include "engine/behaviours/FaceMaterialMirror.h"
 #include "engine/behaviours/FollowPosition.h"
+#include "engine/behaviours/GlideAfterJump.h"
+#include "engine/behaviours/ParticleEmitter.h"
 #include "game/starmap/LegPlanner.h"
 #include "game/starmap/PlanetProfile.h"
 #include "scenes/content/Content.h"
 #include "engine/behaviours/KeepScreenSize.h"
+#include "game/voyage/Settings.h"
 #include "scenes/kit/Meshes.h"
+#include "scenes/kit/Sparks.h"
+#include "scenes/kit/WorldColours.h"
 #include "game/starmap/NextRowMarks.h"
 #include "game/starmap/RouteTrail.h"
 #include "game/starmap/UnchartedSlots.h"
@@ -57,10 +62,10 @@ const std::array<std::vector<int>, kRows> kRowColumns = {{
 // the legend on the map's bar.
 Color KindColour(PlanetTerms::Kind kind) {
     switch (kind) {
-        case PlanetTerms::Kind::Depot: return {0.45f, 0.85f, 0.55f, 1.0f};
-        case PlanetTerms::Kind::Trader: return {0.45f, 0.7f, 1.0f, 1.0f};
-        case PlanetTerms::Kind::Hunting: return {1.0f, 0.78f, 0.3f, 1.0f};
-        case PlanetTerms::Kind::Danger: return {1.0f, 0.35f, 0.3f, 1.0f};
+        case PlanetTerms::Kind::Depot: return kit::kDepot;
+        case PlanetTerms::Kind::Trader: return kit::kTrader;
+        case PlanetTerms::Kind::Hunting: return ui::kAccent;
+        case PlanetTerms::Kind::Danger: return ui::kDanger;
     }
     return ui::kInk;
 }
@@ -108,7 +113,7 @@ GameObject& PoolPlanet(int index, Vector3 parked) {
 }
 
 GameObject& Rail(const std::string& name, float x, float fromZ, float toZ) {
-    return kit::Sprite(name, SpriteRenderer::Shape::Square, {0.45f, 0.75f, 1.0f, 0.85f},
+    return kit::Sprite(name, SpriteRenderer::Shape::Square, kit::kRail,
                        {x, 1.0f, (fromZ + toZ) * 0.5f}, kit::FlatOnGround(), {5.0f, std::abs(toZ - fromZ), 1.0f}, 0);
 }
 
@@ -124,7 +129,7 @@ void BuildStarMap(Wiring& w) {
                                              kit::LookingDownAlongMinusZ(), true);
     camera.orthographic = true;
     camera.farClipPlane = 1000.0f;
-    camera.backgroundColor = {0.02f, 0.03f, 0.09f, 1.0f};
+    camera.backgroundColor = kit::kSpace;
     // Held upright, the camera turns so that the voyage runs up the screen.
     engine::OrientedCamera& turn = camera.gameObject().AddComponent<engine::OrientedCamera>();
     turn.Landscape = {kit::LookingDownAlongMinusZ(), kMapHalfLength, kMapHalfWidth};
@@ -157,13 +162,33 @@ void BuildStarMap(Wiring& w) {
 
     // Home, where the marker waits before the first hop.
     const float homeZ = kRowZ0 + 105.0f;
-    kit::Sprite("Map Home", SpriteRenderer::Shape::Circle, {0.3f, 0.85f, 0.75f, 1.0f}, {kMapX, 1.0f, homeZ},
+    kit::Sprite("Map Home", SpriteRenderer::Shape::Circle, kit::kRoute, {kMapX, 1.0f, homeZ},
                 kit::FlatOnGround(), Vector3(34.0f), 1);
     GameObject& marker = GameObject::Create("Map Ship");
     marker.transform().localPosition = {kMapX, kMarkerHeight, homeZ};
+    // A hop is flown, not jumped: the icon glides from the planet left to the
+    // one reached, its engines streaming behind it.
+    GameObject& glider = GameObject::Create("Map Ship Glide");
+    glider.transform().SetParent(&marker.transform(), false);
+    glider.transform().localPosition = {-52, 0, 0};
     GameObject& icon = kit::MeshObject("Map Ship Icon", meshes::Ship(), "Unlit", {0.98f, 0.92f, 0.75f, 1.0f},
-                                       {-52, 0, 0}, Vector3(5.0f), &marker);
+                                       Vector3(0.0f), Vector3(5.0f), &glider);
     icon.transform().localRotation = engine::EulerDegrees(0, 180.0f, 0);
+    engine::ParticleEmitter& trail = kit::Sparks("Map Ship Trail", glider, Vector3(0.0f), 48);
+    trail.direction = {0.0f, 1.0f, 0.0f};
+    trail.speed = 12.0f;
+    trail.lifetime = 0.9f;
+    trail.startSize = 16.0f;
+    trail.endSize = 4.0f;
+    trail.startColor = kit::kThrust;
+    trail.endColor = {1.0f, 0.4f, 0.2f, 0.0f};
+    trail.sortingOrder = 4;
+    engine::GlideAfterJump& glide = glider.AddComponent<engine::GlideAfterJump>();
+    glide.Seconds = kHopGlideSeconds;
+    glide.JumpDistance = 40.0f;
+    glide.Still = [] { return Settings::ReducedMotion(); };
+    glide.Trail = trail;
+    glide.TrailRate = 50.0f;
     spawn.Ship = marker;
     auto keepSize = [&](GameObject& object) {
         engine::KeepScreenSize& size = object.AddComponent<engine::KeepScreenSize>();
@@ -201,7 +226,7 @@ void BuildStarMap(Wiring& w) {
     GameObject& cover = GameObject::Create("Map Cover");
     cover.transform().localPosition = {kMapX, kCoverY, RowZ(0) - 40.0f};
     // A shade lighter than open space, so the frontier reads as uncharted.
-    kit::Sprite("Map Cover Sprite", SpriteRenderer::Shape::Square, {0.05f, 0.06f, 0.12f, 1.0f}, {0, 0, -4000},
+    kit::Sprite("Map Cover Sprite", SpriteRenderer::Shape::Square, kit::kUncharted, {0, 0, -4000},
                 kit::FlatOnGround(), {8000.0f, 8000.0f, 1.0f}, 10, &cover);
     // It also stops presses from reaching the hidden planets.
     auto& shield = cover.AddComponent<engine::BoxCollider>();
@@ -231,7 +256,7 @@ void BuildStarMap(Wiring& w) {
     for (int row = 1; row < kRows; ++row)
         for (int column : kRowColumns[static_cast<std::size_t>(row)]) {
             const std::string place = std::to_string(row) + "." + std::to_string(column + 2);
-            GameObject& ring = kit::Sprite("Uncharted " + place, SpriteRenderer::Shape::Circle, {0.1f, 0.12f, 0.22f, 1.0f},
+            GameObject& ring = kit::Sprite("Uncharted " + place, SpriteRenderer::Shape::Circle, kit::kUnchartedRing,
                                            SlotPosition(row, column) + Vector3(0, kCoverY + 2.0f, 0),
                                            kit::FlatOnGround(), Vector3(1.6f * kHopMarkRadius), 11);
             uncharted.Rings.push_back(ring.RequireComponent<SpriteRenderer>());
@@ -244,7 +269,7 @@ void BuildStarMap(Wiring& w) {
     route.Width = 10.0f;
     for (int leg = 0; leg < kHops; ++leg)
         route.Segments.push_back(kit::Sprite("Route Leg " + std::to_string(leg + 1), SpriteRenderer::Shape::Square,
-                                             {0.45f, 0.95f, 0.85f, 0.9f}, {kMapX, 2.0f, homeZ}, kit::FlatOnGround(),
+                                             {kit::kRoute.r, kit::kRoute.g, kit::kRoute.b, 0.9f}, {kMapX, 2.0f, homeZ}, kit::FlatOnGround(),
                                              Vector3(1.0f), 3));
 
     // Rails along both flanks, one pair a stretch travelled; the finish line
@@ -261,7 +286,7 @@ void BuildStarMap(Wiring& w) {
         *pairs[static_cast<std::size_t>(2 * stretch + 1)] = Rail(name + " South", kMapX - railX, from, to);
     }
     map.LineSprite9 = AcrossLine("Map Finish Line", RowZ(kHops - 1) - 70.0f, ui::kAccent);
-    map.LineSprite18 = AcrossLine("Map Start Line", RowZ(0) + 62.0f, {0.3f, 0.85f, 0.75f, 1.0f});
+    map.LineSprite18 = AcrossLine("Map Start Line", RowZ(0) + 62.0f, kit::kRoute);
     w.map = map;
 
     // The map's screen: the hop line on top, travel and the way back below.
@@ -271,9 +296,9 @@ void BuildStarMap(Wiring& w) {
     showHud.Condition = [camera = Ref<engine::Camera>(camera)] { return camera->enabled; };
     GameObject& top = ui::Panel(hud.gameObject(), "Map Bar", ui::Top(84), ui::kBar, 0.0f).gameObject();
     ui::Orient(top, ui::Top(84), ui::Top(128));
-    ui::Label(top, "Map Title", ui::Top(40, 8, 20), "Star map", ui::kHeadingSize, TextAnchor::MiddleLeft, ui::kAccent)
+    ui::Label(top, "Map Title", ui::Top(40, 6, 20), "Star map", ui::kHeadingSize, TextAnchor::MiddleLeft, ui::kAccent)
         .bold = true;
-    w.mapHint = ui::Label(top, "Map Hint", ui::Between({0, 0}, {1, 1}, {20, 6}, {20, 46}), "", ui::kSmallSize,
+    w.mapHint = ui::Label(top, "Map Hint", ui::Between({0, 0}, {1, 1}, {20, 6}, {20, 48}), "", ui::kSmallSize,
                           TextAnchor::MiddleLeft, ui::kInk);
     // Where planets are built a share a frame (a browser), how far they have got.
     engine::Text& charting = ui::Label(hud.gameObject(), "Map Charting", ui::Centred({640, 48}), "", ui::kSmallSize,

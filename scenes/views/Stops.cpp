@@ -375,7 +375,7 @@ void BuildArrival(Wiring& w) {
               "side of the map is yours.",
               ui::kBodySize);
     GameObject& buttons = ui::Node(panel, "Arrival Buttons", ui::Bottom(ui::kButtonHeight, 28, 32));
-    w.arrivalMenuButton = ui::MakeButton(buttons, "Arrival Main Menu", ui::Column(0, 2, 20), "Main menu");
+    w.arrivalSummaryButton = ui::MakeButton(buttons, "Arrival Summary", ui::Column(0, 2, 20), "Summary");
     w.arrivalCreditsButton = ui::MakeButton(buttons, "Arrival Credits", ui::Column(1, 2, 20), "Credits");
     w.arrival = canvas;
     w.popups.push_back(canvas);

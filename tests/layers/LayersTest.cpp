@@ -32,7 +32,7 @@ const std::map<std::string, int> kFloors = {
     {"game/crew", 13},           {"game/starmap", 13},         {"game/encounters", 13},
     {"game/minigames", 14},
     {"scenes/content", 15},      {"scenes/music", 15},         {"game/save", 15},  // the saved voyage
-    {"scenes/kit", 16},
+    {"scenes/kit", 16},          {"game/record", 16},          // the log, the score, the record of voyages
     {"scenes/views", 17},
     {"scenes/builders", 18},
     {"play", 19},

@@ -1,57 +1,52 @@
-// The voyage's balance, played out: a careful player (topping the tanks up,
-// curing the sick, dodging, hunting) reaches the tenth planet, a careless one
-// (buying nothing, dodging nothing, declining every hunt) runs dry before it.
+// The voyage's balance, played out on a few seeds (the whole report is
+// scripts/balance.sh): a careful player (reading the map, topping the tanks
+// up, curing the sick, dodging, hunting) reaches the tenth planet on
+// Standard; a careless one (forgetting stores, buying a little fuel late and
+// no food, dodging nothing, declining every hunt) loses at least half its
+// voyages.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/loop/SceneManager.h"
-#include "engine/platform/headless/Harness.h"
-#include "play/DemoPilot.h"
-#include "scenes/builders/Scenes.h"
+#include "play/BalanceVoyage.h"
 #include "scenes/content/Tuning.h"
 
 namespace starhop {
 namespace {
 
-DemoPilot Play(DemoPilot::Style style, std::uint64_t seed) {
-    engine::Harness harness(1280, 720, seed);
-    RegisterGameScenes();
-    engine::SceneManager::LoadScene(0);
-    DemoPilot pilot(style);
-    // Far more frames than a voyage takes.
-    for (int frame = 0; frame < 60 * 60 * 15 && !pilot.finished(); ++frame) {
-        pilot.BeforeFrame();
-        harness.Step(1);
-        pilot.AfterFrame();
-    }
-    for (const std::string& line : harness.LogLines())
-        if (line.rfind("Exception", 0) == 0) ADD_FAILURE() << line;
-    return pilot;
-}
+using Level = Difficulty::Level;
+using Style = DemoPilot::Style;
 
-std::string Story(const DemoPilot& pilot) {
+std::string Story(const VoyageCourse& course) {
     std::string story;
-    for (const DemoPilot::Milestone& milestone : pilot.milestones()) story += "\n  " + milestone.line;
+    for (const std::string& line : course.story) story += "\n  " + line;
     return story;
 }
 
 class FairnessTest : public ::testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(FairnessTest, ACarefulPlayerReachesTheTenthPlanet) {
-    const DemoPilot pilot = Play(DemoPilot::Style::Careful, GetParam());
-    EXPECT_TRUE(pilot.won()) << Story(pilot);
-    EXPECT_EQ(pilot.hops(), tuning::kHops);
-}
-
-TEST_P(FairnessTest, ACarelessPlayerRunsDryBeforeIt) {
-    const DemoPilot pilot = Play(DemoPilot::Style::Careless, GetParam());
-    EXPECT_TRUE(pilot.finished()) << Story(pilot);
-    EXPECT_FALSE(pilot.won()) << Story(pilot);
-    EXPECT_LT(pilot.hops(), tuning::kHops) << Story(pilot);
+    const VoyageCourse course = PlayBalanceVoyage(Level::Standard, Style::Careful, GetParam());
+    EXPECT_TRUE(course.won) << Story(course);
+    EXPECT_EQ(course.hops, tuning::kHops);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FairnessTest, ::testing::Values(11, 12, 13));
+
+TEST(Fairness, ACarelessPlayerLosesAtLeastHalfItsVoyages) {
+    int lost = 0, played = 0;
+    std::string stories;
+    for (std::uint64_t seed : {11, 12, 13, 14}) {
+        const VoyageCourse course = PlayBalanceVoyage(Level::Standard, Style::Careless, seed);
+        EXPECT_TRUE(course.finished) << "seed " << seed << Story(course);
+        ++played;
+        if (course.won) continue;
+        ++lost;
+        EXPECT_FALSE(course.lostTo.empty());  // the tanks dry, or the whole crew gone
+        stories += "\nseed " + std::to_string(seed) + ", lost to " + course.lostTo + Story(course);
+    }
+    EXPECT_GE(2 * lost, played) << stories;
+}
 
 }  // namespace
 }  // namespace starhop

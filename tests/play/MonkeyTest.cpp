@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/world/GameObject.h"
 #include "game/crew/ShipmatesStats1.h"
+#include "game/minigames/HuntingMiniGame.h"
 #include "game/voyage/ShipStats.h"
 #include "play/Monkey.h"
 #include "play/MonkeyChecks.h"
@@ -74,7 +75,8 @@ TEST(MonkeyChecks, EachBrokenRuleIsNamed) {
             harness.Step();
             ASSERT_EQ(checks.Check(), std::nullopt);
         }
-        EXPECT_EQ(checks.place(), "Program/Map Camera");
+        // The map, and over it the first voyage's guide.
+        EXPECT_EQ(checks.place().rfind("Program/Map Camera", 0), 0u) << checks.place();
         c.breakIt();
         const std::optional<std::string> broken = checks.Check();
         ASSERT_TRUE(broken);
@@ -95,6 +97,26 @@ TEST(MonkeyChecks, VoyagesAreCountedByTheirEnds) {
     EXPECT_EQ(checks.voyagesStarted(), 1);
     EXPECT_EQ(checks.voyagesLost(), 1);
     EXPECT_EQ(checks.voyagesWon(), 0);
+}
+
+// The class-wide numbers are read every frame; an object's own fields come
+// from a capture of the whole state, once a second and whenever asked.
+TEST(MonkeyChecks, ObjectFieldsAreCheckedOnceASecondAndOnRequest) {
+    engine::Harness harness;
+    RegisterGameScenes();
+    harness.LoadScene(kProgramScene);
+    MonkeyChecks checks;
+    harness.Step(3);
+    ASSERT_EQ(checks.Check(), std::nullopt);
+    GameObject::Find("Hunting Ground")->GetComponent<HuntingMiniGame>()->AnimalSpawnTimer =
+        std::numeric_limits<float>::infinity();
+    const std::optional<std::string> asked = checks.CheckWholeState();
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(*asked, "Hunting Ground/HuntingMiniGame.AnimalSpawnTimer is inf");
+    long frames = 0;
+    std::optional<std::string> broken;
+    while (!broken && frames < MonkeyChecks::kWholeStateFrames) ++frames, broken = checks.Check();
+    EXPECT_EQ(broken, asked) << "after " << frames << " frames";
 }
 
 // The monkey's run, recorded as `starhop --monkey` records it, replays to the
@@ -120,6 +142,7 @@ TEST(Monkey, ItsRecordedRunReplaysToTheSameState) {
             recorder.FrameStepped();
             ASSERT_EQ(checks.Check(), std::nullopt) << "frame " << frame;
         }
+        ASSERT_EQ(checks.CheckWholeState(), std::nullopt);
         script = recorder.Text();
         recordedDump = engine::StateSnapshot::Capture().ToJson();
         EXPECT_GT(checks.placesVisited().size(), 3u);

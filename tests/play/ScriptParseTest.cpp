@@ -38,8 +38,11 @@ TEST(ScriptParse, EveryCommandReadsItsArguments) {
     EXPECT_DOUBLE_EQ(hold.seconds, 2.25);
     const ScriptCommand key = ParseOne("key Fast Forward up");
     EXPECT_EQ(key.name, "Fast Forward");
-    EXPECT_FALSE(key.down);
-    EXPECT_TRUE(ParseOne("key FastForward down").down);
+    EXPECT_EQ(key.stroke, ScriptCommand::Stroke::Up);
+    EXPECT_EQ(ParseOne("key FastForward down").stroke, ScriptCommand::Stroke::Down);
+    const ScriptCommand pad = ParseOne("pad DpadDown tap");
+    EXPECT_EQ(pad.kind, Kind::Pad);
+    EXPECT_EQ(pad.stroke, ScriptCommand::Stroke::Tap);
     EXPECT_EQ(ParseOne("tap \"Odd # name\"").name, "Odd # name");
     const ScriptCommand screen = ParseOne("screen 720 1280");
     EXPECT_EQ(screen.kind, Kind::Screen);
@@ -120,8 +123,10 @@ TEST(ScriptParse, MalformedLinesNameTheirLineAndTheFault) {
         {"tap \"unclosed", 1, "not a well-formed quoted string"},
         {"hold Ship", 1, "hold needs an object and a number of seconds"},
         {"hold Ship long", 1, "number of seconds"},
-        {"key FastForward", 1, "key needs a name and down or up"},
-        {"key FastForward pressed", 1, "key ends with down or up, not 'pressed'"},
+        {"key FastForward", 1, "key needs a name and down, up or tap"},
+        {"key FastForward pressed", 1, "key ends with down, up or tap, not 'pressed'"},
+        {"pad South pressed", 1, "pad ends with down, up or tap, not 'pressed'"},
+        {"pad A tap", 1, "no gamepad button 'A' (buttons: South, East,"},
         {"dump now", 1, "dump takes nothing"},
         {"log 3", 1, "log takes nothing"},
         {"expect ShipStats.Fuel", 1, "expect needs a path, an operator"},

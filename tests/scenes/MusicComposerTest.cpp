@@ -39,6 +39,21 @@ TEST(MusicComposer, ComposesALongQuietSeamlessLoop) {
     }
 }
 
-TEST(MusicComposer, SameClipEveryTime) {
-    EXPECT_EQ(ComposeVoyageMusic()->samples, ComposeVoyageMusic()->samples);
+TEST(MusicComposer, SameClipEveryTimeHoweverTheWorkIsSpread) {
+    const auto atOnce = ComposeVoyageMusic();
+    EXPECT_EQ(atOnce->samples, ComposeVoyageMusic()->samples);
+
+    const double budget = engine::PendingClip::sliceMilliseconds;
+    engine::PendingClip::sliceMilliseconds = 0.0;  // a piece a poll, as thinly as it can be spread
+    for (engine::PendingClip::Where where :
+         {engine::PendingClip::Where::OnAWorker, engine::PendingClip::Where::InSlicesOfPolls}) {
+        MusicComposition composition;
+        engine::PendingClip pending([&composition] { return composition.Step(); }, where);
+        std::shared_ptr<const engine::AudioClip> clip;
+        int polls = 0;
+        while (!(clip = pending.Poll())) ++polls;
+        EXPECT_EQ(clip->samples, atOnce->samples);
+        if (where == engine::PendingClip::Where::InSlicesOfPolls) EXPECT_GT(polls, 100) << "the work comes in pieces";
+    }
+    engine::PendingClip::sliceMilliseconds = budget;
 }

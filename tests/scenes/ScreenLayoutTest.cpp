@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -27,6 +28,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTree.h"
 #include "game/minigames/MiniGameAsteroids.h"
+#include "game/record/VoyageRecord.h"
 #include "game/voyage/PlayerNotice.h"
 #include "game/voyage/Settings.h"
 #include "game/voyage/ShipStats.h"
@@ -104,10 +106,19 @@ struct Drawn {
 Rect TextBox(const engine::UiElement& e, std::vector<std::string>& problems, const std::string& where) {
     const engine::Text& text = *e.text;
     const Face& face = text.bold && Bold().loaded() ? Bold() : Regular();
-    const float em = static_cast<float>(static_cast<int>(text.fontSize * engine::Text::sizeScale * e.scale + 0.5f));
+    // At the player's size where the box holds it, as the renderer sets it.
+    const auto letters = engine::TextLayout::DecodeUtf8(text.text);
+    const auto wrapAt = [&](float em) {
+        return engine::TextLayout::Wrap(letters, e.rect.width + 0.5f, [&](char32_t c) { return face.Advance(c, em); });
+    };
+    const int least = static_cast<int>(std::lround(text.fontSize * e.scale));
+    const int preferred = static_cast<int>(std::lround(text.fontSize * e.scale * engine::Text::sizeScale));
+    const float em = static_cast<float>(engine::TextLayout::FitSize(least, preferred, [&](int size) {
+        const float line = face.LineHeight(static_cast<float>(size));
+        return engine::TextLayout::Fits(wrapAt(static_cast<float>(size)), e.rect, {line, 0.0f, line});
+    }));
     if (em < 16.0f) problems.push_back(where + ": '" + text.text + "' is only " + std::to_string(em) + " pixels");
-    const auto lines = engine::TextLayout::Wrap(engine::TextLayout::DecodeUtf8(text.text), e.rect.width + 0.5f,
-                                                [&](char32_t c) { return face.Advance(c, em); });
+    const auto lines = wrapAt(em);
     float width = 0.0f;
     for (const engine::TextLine& line : lines) width = std::max(width, line.width);
     const float height = face.LineHeight(em) * static_cast<float>(lines.size());
@@ -129,7 +140,8 @@ std::vector<std::string> Problems(const std::string& where) {
     int modal = -1000000;
     const Rect screen{0, 0, static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)};
     for (const engine::UiElement& e : shown)
-        if (e.image && !e.text && !e.button && Inside(screen, e.rect) && e.image->color.a > 0.5f)
+        if (e.image && e.image->raycastTarget && !e.text && !e.button && Inside(screen, e.rect) &&
+            e.image->color.a > 0.5f)
             modal = std::max(modal, e.canvas->sortingOrder);
     std::vector<Drawn> drawn;
     for (const engine::UiElement& e : shown) {
@@ -149,8 +161,12 @@ std::vector<std::string> Problems(const std::string& where) {
         for (std::size_t b = a + 1; b < drawn.size(); ++b) {
             const GameObject& oa = *drawn[a].element->object;
             const GameObject& ob = *drawn[b].element->object;
-            // A button's own label lies on it.
+            // A button's own label lies on it; the guide's hint lies over the
+            // view on purpose, beside (never over) what it points at.
             if (Under(oa, ob) || Under(ob, oa)) continue;
+            if (drawn[a].element->canvas->gameObject().name == "First Voyage Guide" ||
+                drawn[b].element->canvas->gameObject().name == "First Voyage Guide")
+                continue;
             if (Overlap(drawn[a].box, drawn[b].box))
                 problems.push_back(where + " '" + oa.name + "' overlaps '" + ob.name + "'");
         }
@@ -279,6 +295,46 @@ TEST_P(ScreenLayoutTest, EveryScreenOfAVoyage) {
         const std::vector<std::string> problems = Check("Program", states, seed);
         EXPECT_TRUE(problems.empty()) << "seed " << seed << Join(problems);
     }
+}
+
+// The end of a voyage: its summary and the record, empty and full, with the
+// longest texts a voyage gives them.
+TEST_P(ScreenLayoutTest, SummaryAndRecord) {
+    auto voyage = [](int k) {
+        VoyageSummary s;
+        s.id = "voyage " + std::to_string(k);
+        s.won = k % 2 == 0;
+        s.hops = 10;
+        s.hopsInAll = 10;
+        s.seconds = 3599;
+        s.fuelBought = 88;
+        s.foodBought = 77;
+        s.spentAtStores = 12345;
+        s.moneyLeft = -12345;
+        s.eventsMet = 10;
+        s.peopleMet = 9;
+        s.games = {{MiniGameResult::Game::Asteroids, 10}, {MiniGameResult::Game::Asteroids, 10},
+                   {MiniGameResult::Game::Hunting, 88}, {MiniGameResult::Game::Drone, 0}};
+        s.crew = {{"Oluwaseun Fernandez", false, false, 10}, {"Valentina Okafor", true, true, 0}};
+        s.difficulty = "Standard";
+        s.endedAt = 1798243200 + k;
+        s.score = 12345 - k;
+        return s;
+    };
+    auto reload = [voyage](const char* scene) {
+        return [scene, voyage] {
+            for (int k = 0; k < 10; ++k) VoyageRecord::Add(voyage(k));
+            engine::SceneManager::LoadScene(scene);
+        };
+    };
+    const auto none = [] {};
+    std::vector<std::string> problems = Check(
+        "Voyage Summary", {{"no voyage", none}, {"a voyage", reload("Voyage Summary")}, {"a voyage, built", none}});
+    for (const std::string& p : Check("Record of Voyages", {{"empty", none},
+                                                            {"ten voyages", reload("Record of Voyages")},
+                                                            {"ten voyages, built", none}}))
+        problems.push_back(p);
+    EXPECT_TRUE(problems.empty()) << Join(problems);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrientationsEveryTextSize, ScreenLayoutTest,

@@ -2,6 +2,10 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -9,11 +13,13 @@
 #include "engine/platform/Application.h"
 #include "engine/input/Input.h"
 #include "engine/core/Log.h"
+#include "engine/files/Prefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/sdl/SdlAudio.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/FocusNavigator.h"
 
 namespace engine {
 
@@ -24,6 +30,23 @@ constexpr double kPacedFrameSeconds = 1.0 / 60.0;
 
 double Seconds(std::uint64_t from, std::uint64_t to) {
     return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+std::optional<GamepadBindings::PadButton> PadButtonOf(Uint8 button) {
+    using Pad = GamepadBindings::PadButton;
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A: return Pad::South;
+        case SDL_CONTROLLER_BUTTON_B: return Pad::East;
+        case SDL_CONTROLLER_BUTTON_X: return Pad::West;
+        case SDL_CONTROLLER_BUTTON_Y: return Pad::North;
+        case SDL_CONTROLLER_BUTTON_BACK: return Pad::Back;
+        case SDL_CONTROLLER_BUTTON_START: return Pad::Start;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return Pad::DpadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Pad::DpadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Pad::DpadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Pad::DpadRight;
+        default: return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -47,6 +70,22 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Settings& settings, std::stri
     window->followWindowSize_ = settings.visible && settings.followWindowSize;
     window->reportFocus_ = settings.reportFocus;
     window->fixedDrawable_ = Drawable{settings.width, settings.height, 1.0f};
+#if defined(__linux__)
+    // With no display named, SDL would probe Wayland (which prints complaints
+    // of its own about XDG_RUNTIME_DIR) and then fall back to its offscreen
+    // driver: a shown window has nowhere to go, a hidden one goes offscreen.
+    const auto named = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return value && *value;
+    };
+    if (!named("SDL_VIDEODRIVER") && !named("DISPLAY") && !named("WAYLAND_DISPLAY")) {
+        if (settings.visible) {
+            error = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+            return nullptr;
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    }
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display to open a window on (") + SDL_GetError() + ")";
         return nullptr;
@@ -92,15 +131,22 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Settings& settings, std::stri
     for (const KeyBinding& binding : settings.keys) {
         const SDL_Scancode key = SDL_GetScancodeFromName(binding.key.c_str());
         if (key == SDL_SCANCODE_UNKNOWN)
-            Log::Write("Keys: there is no key named '" + binding.key + "'");
+            Log::Warning("Keys: there is no key named '" + binding.key + "'");
         else
-            window->keyButtons_[key] = binding.button;
+            window->keys_.Bind(key, binding.button, binding.when);
+    }
+    // Pads already plugged in arrive as added devices with the first events.
+    if (settings.visible && settings.gamepads) {
+        window->gamepads_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+        if (!window->gamepads_) Log::Warning(std::string("Gamepads: none can be used (") + SDL_GetError() + ")");
     }
     window->FollowWindowSize();
     return window;
 }
 
 GameWindow::~GameWindow() {
+    for (const auto& [id, pad] : openPads_) SDL_GameControllerClose(pad);
+    if (gamepads_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     audio_.reset();
     if (context_) {
         SDL_GL_MakeCurrent(window_, context_);
@@ -112,13 +158,9 @@ GameWindow::~GameWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-std::string GameWindow::StorageFolder() const {
-    char* path = SDL_GetPrefPath("Starhop", "starhop");
-    if (!path) return "";
-    std::string folder = path;
-    SDL_free(path);
-    return folder;
-}
+// The desktop's data folder, as the headless platform's (SDL_GetPrefPath
+// would name another, and make it).
+std::string GameWindow::StorageFolder() const { return Prefs::UserDataFolder(); }
 
 bool GameWindow::hasFont() const { return renderer_->hasFont(); }
 
@@ -160,16 +202,52 @@ void GameWindow::HandleKey(int scancode, bool down, bool repeat, std::uint16_t m
         ToggleFullscreen();
         return;
     }
-    const auto bound = keyButtons_.find(scancode);
-    if (bound == keyButtons_.end()) return;
-    // A button held by two keys stays held until both are up.
-    std::set<int>& holding = heldKeys_[bound->second];
-    const bool wasHeld = !holding.empty();
-    if (down)
-        holding.insert(scancode);
-    else
-        holding.erase(scancode);
-    if (wasHeld != !holding.empty()) Input::QueueButton(bound->second, !holding.empty());
+    keys_.Key(scancode, down, (modifiers & KMOD_SHIFT) != 0, FocusNavigator::focused() != nullptr);
+}
+
+void GameWindow::HandleGamepad(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which)) {
+                const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+                if (openPads_.count(id)) {
+                    SDL_GameControllerClose(pad);  // told twice of one pad
+                    break;
+                }
+                openPads_[id] = pad;
+                const char* name = SDL_GameControllerName(pad);
+                Log::Write(std::string("Gamepad connected: ") + (name ? name : "unnamed"));
+            }
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED: {
+            const auto open = openPads_.find(event.cdevice.which);
+            if (open == openPads_.end()) break;
+            pads_.Disconnected(open->first);
+            SDL_GameControllerClose(open->second);
+            openPads_.erase(open);
+            Log::Write("Gamepad disconnected");
+            break;
+        }
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (const auto button = PadButtonOf(event.cbutton.button))
+                pads_.Button(event.cbutton.which, *button, event.type == SDL_CONTROLLERBUTTONDOWN);
+            break;
+        case SDL_CONTROLLERAXISMOTION: {
+            const float value = std::clamp(static_cast<float>(event.caxis.value) / 32767.0f, -1.0f, 1.0f);
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+                pads_.AxisMoved(event.caxis.which, GamepadBindings::Axis::LeftX, value);
+            else if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+                pads_.AxisMoved(event.caxis.which, GamepadBindings::Axis::LeftY, value);
+            break;
+        }
+        default: break;
+    }
+}
+
+void GameWindow::ReleaseAll() {
+    pointer_.Release();
+    holders_.ReleaseAll();
 }
 
 bool GameWindow::PollEvents() {
@@ -188,7 +266,7 @@ bool GameWindow::PollEvents() {
             // written as they change. The game pauses as it does on focus loss.
             case SDL_APP_WILLENTERBACKGROUND:
                 if (reportFocus_) Application::isFocused = false;
-                pointer_.Release();
+                ReleaseAll();
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
                 if (reportFocus_) Application::isFocused = true;
@@ -197,7 +275,7 @@ bool GameWindow::PollEvents() {
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && reportFocus_) Application::isFocused = true;
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     if (reportFocus_) Application::isFocused = false;
-                    pointer_.Release();
+                    ReleaseAll();
                 }
                 break;
             case SDL_KEYDOWN:
@@ -205,6 +283,11 @@ bool GameWindow::PollEvents() {
                 HandleKey(event.key.keysym.scancode, event.type == SDL_KEYDOWN, event.key.repeat != 0,
                           event.key.keysym.mod);
                 break;
+            case SDL_CONTROLLERDEVICEADDED:
+            case SDL_CONTROLLERDEVICEREMOVED:
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+            case SDL_CONTROLLERAXISMOTION: HandleGamepad(event); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;

@@ -1,7 +1,13 @@
 #pragma once
 // The desktop platform: an SDL window with an OpenGL 3.3 core context and
-// the renderer, input from mouse, touch and keys into engine::Input, the
-// sound device, and screenshots. engine::FrameLoop drives it.
+// the renderer, input from mouse, touch, keys and gamepads into
+// engine::Input, the sound device, and screenshots. engine::FrameLoop drives
+// it.
+//
+// Keys and gamepads hold virtual buttons (engine/input/KeyBindings,
+// GamepadBindings): the arrows, Tab, Enter and a pad's D-pad, stick and face
+// buttons work the menus (engine/ui/FocusNavigator). Gamepads come and go
+// while the game runs, through SDL's game controller API.
 //
 // A visible window's drawable is the window's own size. A hidden window
 // exists only for its GL context: its drawable keeps the size given in
@@ -14,14 +20,18 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/input/ButtonHolders.h"
+#include "engine/input/GamepadBindings.h"
+#include "engine/input/KeyBindings.h"
+#include "engine/input/MenuButtons.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/platform/Platform.h"
 
 struct SDL_Window;
+struct _SDL_GameController;
 union SDL_Event;
 
 namespace engine {
@@ -35,6 +45,7 @@ public:
     struct KeyBinding {
         std::string key;     // an SDL key name: "F", "Space", "Escape", "AC Back"
         std::string button;  // the virtual button it holds
+        KeyBindings::When when = KeyBindings::When::Always;
     };
     struct Settings {
         std::string title = "Starhop";
@@ -48,8 +59,21 @@ public:
         // False: losing focus is not passed on to the game, since a run that
         // must replay frame for frame cannot hear of it.
         bool reportFocus = true;
-        // Escape and a phone's back key are "Cancel", as engines have it.
-        std::vector<KeyBinding> keys{{"Escape", "Cancel"}, {"AC Back", "Cancel"}};
+        // Escape and a phone's back key are "Cancel", as engines have it. The
+        // arrows and Tab move the menu focus, Enter presses the focused
+        // button, and so does Space while a focus is shown; a host that also
+        // binds Space to a button of its own (fast-forward, say) gets that
+        // wherever no menu has the focus.
+        std::vector<KeyBinding> keys{
+            {"Escape", MenuButtons::kCancel},  {"AC Back", MenuButtons::kCancel},
+            {"Up", MenuButtons::kUp},          {"Down", MenuButtons::kDown},
+            {"Left", MenuButtons::kLeft},      {"Right", MenuButtons::kRight},
+            {"Tab", MenuButtons::kNext},       {"Tab", MenuButtons::kPrevious, KeyBindings::When::WithShift},
+            {"Return", MenuButtons::kSubmit},  {"Keypad Enter", MenuButtons::kSubmit},
+            {"Space", MenuButtons::kSubmit, KeyBindings::When::InMenu},
+        };
+        // Whether a shown window listens to gamepads.
+        bool gamepads = true;
     };
 
     // Null, with a one-line reason in `error`, when there is no display to
@@ -96,6 +120,10 @@ private:
     // Takes the drawable's size into engine::Screen before the first frame.
     void FollowWindowSize();
     void HandleKey(int scancode, bool down, bool repeat, std::uint16_t modifiers);
+    void HandleGamepad(const SDL_Event& event);
+    // Lets go of every held pointer, key and pad button: the window lost focus
+    // and may never see them released.
+    void ReleaseAll();
     void RenderFrame();
 
     SDL_Window* window_ = nullptr;
@@ -112,8 +140,11 @@ private:
     std::string title_;
     EventHook eventHook_;
     std::function<void()> overlay_;
-    std::map<int, std::string> keyButtons_;            // scancode -> virtual button
-    std::map<std::string, std::set<int>> heldKeys_;    // virtual button -> keys holding it
+    ButtonHolders holders_;
+    KeyBindings keys_{holders_};
+    GamepadBindings pads_{holders_};
+    bool gamepads_ = false;
+    std::map<int, _SDL_GameController*> openPads_;  // by joystick instance id
     std::uint64_t lastFrame_ = 0, lastPresent_ = 0, lastAudio_ = 0;
 };
 

@@ -46,14 +46,14 @@ void ChooseDrivers() {
 SdlAudio::SdlAudio() {
     ChooseDrivers();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Write(std::string("Audio: no sound device (") + SDL_GetError() + "); playing silently");
+        Log::Warning(std::string("Audio: no sound device (") + SDL_GetError() + "); playing silently");
         return;
     }
     subsystem_ = true;
     const char* driver = SDL_GetCurrentAudioDriver();
     const std::string name = driver ? driver : "";
     if (name == "dummy" || name == "disk") {
-        Log::Write("Audio: no sound device (audio driver '" + name + "'); playing silently");
+        Log::Warning("Audio: no sound device (audio driver '" + name + "'); playing silently");
         return;
     }
     SDL_AudioSpec want{};
@@ -65,7 +65,7 @@ SdlAudio::SdlAudio() {
     // No changes allowed: SDL converts to whatever the device wants.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device_ == 0) {
-        Log::Write(std::string("Audio: no sound device (") + SDL_GetError() + "); playing silently");
+        Log::Warning(std::string("Audio: no sound device (") + SDL_GetError() + "); playing silently");
         return;
     }
     SDL_PauseAudioDevice(device_, 0);

@@ -13,7 +13,7 @@ void PageMessages::Notice(const std::string& text) {
 }
 
 void PageMessages::Fault(const std::string& text) {
-    Log::Write(text);
+    Log::Error(text);
     starhop_web_page_message(1, text.c_str());
 }
 

@@ -17,7 +17,7 @@ namespace engine {
 
 WebAudio::WebAudio() {
     available_ = starhop_web_audio_open(AudioMixer::kSampleRate) != 0;
-    if (!available_) Log::Write("Audio: this browser has no WebAudio; playing silently");
+    if (!available_) Log::Warning("Audio: this browser has no WebAudio; playing silently");
 }
 
 void WebAudio::Pump(double elapsedSeconds) {

@@ -3,8 +3,10 @@
 #include <emscripten/html5.h>
 #include <emscripten/html5_webgl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -13,6 +15,7 @@
 #include "engine/platform/web/WebAudio.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/FocusNavigator.h"
 
 // engine/platform/web/web_page.js
 extern "C" void starhop_web_page_frames_ended();
@@ -61,18 +64,21 @@ struct WebEvents {
         return EM_TRUE;
     }
 
-    static EM_BOOL Key(int type, const EmscriptenKeyboardEvent* event, void*) {
-        // Escape is the back action, "Cancel", as on the desktop; every other
-        // key stays the browser's.
-        if (std::string(event->key) != "Escape") return EM_FALSE;
-        if (!event->repeat) Input::QueueButton("Cancel", type == EMSCRIPTEN_EVENT_KEYDOWN);
+    static EM_BOOL Key(int type, const EmscriptenKeyboardEvent* event, void* user) {
+        WebPlatform& web = *static_cast<WebPlatform*>(user);
+        const int key = web.KeyNumber(event->code);
+        if (key < 0) return EM_FALSE;  // the browser's
+        web.keys_.Key(key, type == EMSCRIPTEN_EVENT_KEYDOWN, event->shiftKey, FocusNavigator::focused() != nullptr);
         return EM_TRUE;
     }
 
     static void Attention(WebPlatform& web, bool focused) {
         if (web.settings_.reportFocus) Application::isFocused = focused;
-        // A hidden page may never see the finger lift.
-        if (!focused) web.pointer_.Release();
+        // A hidden page may never see the finger lift, nor the key.
+        if (!focused) {
+            web.pointer_.Release();
+            web.holders_.ReleaseAll();
+        }
     }
 
     static EM_BOOL Visibility(int, const EmscriptenVisibilityChangeEvent* event, void* user) {
@@ -116,6 +122,10 @@ std::unique_ptr<WebPlatform> WebPlatform::Open(const Settings& settings, std::st
     web->renderer_ = Renderer::Create(error);
     if (!web->renderer_) return nullptr;
     if (settings.audio) web->audio_ = std::make_unique<WebAudio>();
+    for (const KeyBinding& binding : settings.keys) {
+        if (web->KeyNumber(binding.code) < 0) web->keyCodes_.push_back(binding.code);
+        web->keys_.Bind(web->KeyNumber(binding.code), binding.button, binding.when);
+    }
     web->FollowCanvasSize();
     web->RegisterEvents();
     return web;
@@ -166,10 +176,52 @@ void WebPlatform::FollowCanvasSize() {
     emscripten_set_canvas_element_size(canvas, drawable_.width, drawable_.height);
 }
 
+int WebPlatform::KeyNumber(const std::string& code) const {
+    const auto found = std::find(keyCodes_.begin(), keyCodes_.end(), code);
+    return found == keyCodes_.end() ? -1 : static_cast<int>(found - keyCodes_.begin());
+}
+
 bool WebPlatform::PollEvents() {
     // The events themselves arrived between frames, straight into Input.
     FollowCanvasSize();
+    PollGamepads();
     return true;
+}
+
+void WebPlatform::PollGamepads() {
+    using Pad = GamepadBindings::PadButton;
+    // The standard mapping's numbering of the buttons the game uses.
+    constexpr std::pair<int, Pad> kStandard[] = {
+        {0, Pad::South}, {1, Pad::East},    {2, Pad::West},      {3, Pad::North},     {8, Pad::Back},
+        {9, Pad::Start}, {12, Pad::DpadUp}, {13, Pad::DpadDown}, {14, Pad::DpadLeft}, {15, Pad::DpadRight},
+    };
+    constexpr int kMostPads = 4;
+    if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) return;
+    const int count = std::clamp(emscripten_get_num_gamepads(), 0, kMostPads);
+    if (static_cast<int>(padStates_.size()) < count) padStates_.resize(static_cast<std::size_t>(count));
+    for (int pad = 0; pad < static_cast<int>(padStates_.size()); ++pad) {
+        EmscriptenGamepadEvent now{};
+        // A pad of another mapping numbers its buttons its own way: left alone.
+        const bool usable = pad < count && emscripten_get_gamepad_status(pad, &now) == EMSCRIPTEN_RESULT_SUCCESS &&
+                            now.connected && std::string(now.mapping) == "standard";
+        PadState& was = padStates_[static_cast<std::size_t>(pad)];
+        if (!usable) {
+            if (was.connected) pads_.Disconnected(pad);
+            was = PadState{};
+            continue;
+        }
+        was.connected = true;
+        for (const auto& [index, button] : kStandard) {
+            const bool down = index < now.numButtons && now.digitalButton[index];
+            if (down == was.buttons[static_cast<std::size_t>(index)]) continue;
+            was.buttons[static_cast<std::size_t>(index)] = down;
+            pads_.Button(pad, button, down);
+        }
+        if (now.numAxes >= 2) {
+            pads_.AxisMoved(pad, GamepadBindings::Axis::LeftX, static_cast<float>(now.axis[0]));
+            pads_.AxisMoved(pad, GamepadBindings::Axis::LeftY, static_cast<float>(now.axis[1]));
+        }
+    }
 }
 
 double WebPlatform::FrameSeconds() {
@@ -202,7 +254,7 @@ bool WebPlatform::Tick() {
                  emscripten_performance_now() - start < settings_.burstMilliseconds);
     } catch (const std::exception& e) {
         // Whatever the engine did not catch itself: said, and the next frame goes on.
-        Log::Write(std::string("Exception in a frame: ") + e.what());
+        Log::Error(std::string("Exception in a frame: ") + e.what());
     }
     if (framePending_) {
         framePending_ = false;

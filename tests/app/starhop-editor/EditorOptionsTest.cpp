@@ -28,6 +28,7 @@ TEST(EditorOptions, RefusesWhatItCannotUse) {
     };
     const Case cases[] = {
         {{"--screenshot"}, "--screenshot needs a value"},
+        {{"--screenshot", "shot.jpg"}, "--screenshot writes a PNG picture: give a file name that ends in .png, not 'shot.jpg'"},
         {{"--size", "800"}, "--size wants WIDTHxHEIGHT, each 320..8192, not '800'"},
         {{"--size", "100x600"}, "--size wants WIDTHxHEIGHT, each 320..8192, not '100x600'"},
         {{"--size", "800x600x2"}, "--size wants WIDTHxHEIGHT, each 320..8192, not '800x600x2'"},

@@ -157,5 +157,42 @@ TEST_F(PlanetTool, MeshRefusesBadArgumentsAndFiles) {
     EXPECT_EQ(Tool("sculpt").status, 2);
 }
 
+TEST_F(PlanetTool, NoiseOnATerminalSaysHowToPipeThePointsIn) {
+    if (std::system("command -v script > /dev/null") != 0) GTEST_SKIP() << "script(1) is missing";
+    // script(1) gives the tool a terminal for its standard input.
+    const std::string command = "script -qec \"'" STARHOP_BIN_DIR "/starhop-planet' noise\" /dev/null < /dev/null > '" +
+                                (dir / "out").string() + "' 2>&1";
+    const int raw = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 2);
+    EXPECT_NE(Read(dir / "out").find("noise reads points \"x y z\" from standard input"), std::string::npos)
+        << Read(dir / "out");
+}
+
+TEST_F(PlanetTool, PictureIsTheSameEveryTimeAndRefusesMistakes) {
+    const std::string planet = STARHOP_SOURCE_DIR "/assets/planets/icy.json";
+    ASSERT_EQ(Tool("picture --settings '" + planet + "' --png a.png --size 64").status, 0);
+    ASSERT_EQ(Tool("picture --settings '" + planet + "' --png b.png --size 64").status, 0);
+    const std::string a = Read(dir / "a.png");
+    EXPECT_EQ(a.substr(1, 3), "PNG");
+    EXPECT_EQ(a, Read(dir / "b.png"));
+    EXPECT_NE(a, (Tool("picture --settings '" + kReference + "' --png c.png --size 64"), Read(dir / "c.png")));
+    EXPECT_FALSE(fs::exists(dir / "a.png.tmp"));
+
+    const struct {
+        std::string args, error;
+    } cases[] = {
+        {"--png x.png", "picture needs --settings FILE"},
+        {"--settings '" + planet + "'", "picture needs --png OUT.png"},
+        {"--settings '" + planet + "' --png x.png --size 8", "--size must be a whole number from 16 to 1024"},
+        {"--settings missing.json --png x.png", "missing.json: cannot be read"},
+        {"--settings '" + planet + "' --png /no/such/folder/x.png", "/no/such/folder/x.png: cannot be written"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = Tool("picture " + c.args);
+        EXPECT_EQ(run.status, 2) << c.args;
+        EXPECT_NE(run.err.find(c.error), std::string::npos) << c.args << ": " << run.err;
+    }
+}
+
 }  // namespace
 }  // namespace starhop

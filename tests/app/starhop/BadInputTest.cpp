@@ -42,7 +42,7 @@ TEST(BadInput, ScriptPathsAndArguments) {
         {"a huge script", "--script '" + f + "/huge.script'", 0, ""},
         {"an unknown argument", "--fly", 2, "starhop: unknown argument '--fly'"},
         {"a missing value", "--script", 2, "starhop: --script needs a value"},
-        {"a negative seed", "--monkey 5 --seed -3", 2, "--seed must be a non-negative whole number, not '-3'"},
+        {"a negative seed", "--monkey 5 --seed -3", 2, "--seed must be a whole number from 0 to 18446744073709551615, not '-3'"},
         {"a huge frame count", "--screenshot x.png --frames 99999999999999999999", 2, "--frames must be a whole number"},
         {"not a number", "--monkey soon", 2, "--monkey must be a whole number of seconds from 1 to 604800, not 'soon'"},
         {"out of range", "--size 9000x9000 --monkey 1", 2, "--size must look like 1280x720"},

@@ -51,6 +51,19 @@ TEST(Options, ReadsEveryFlag) {
     EXPECT_EQ(play->height, 720);
     EXPECT_EQ(play->frames, 0);
     EXPECT_FALSE(play->seed);
+    EXPECT_FALSE(play->verbose);
+
+    // Every value a 64-bit generator state holds, the largest a recorder can write included.
+    for (const char* seed : {"0", "9223372036854775808", "12969293269637268905", "18446744073709551615"}) {
+        const auto seeded = Parse({"--script", "a.script", "--seed", seed, "--verbose"}, error);
+        ASSERT_TRUE(seeded) << error;
+        EXPECT_EQ(seeded->seed, std::stoull(seed));
+        EXPECT_TRUE(seeded->verbose);
+    }
+    EXPECT_EQ(Parse({"--screenshot", "A.PNG"}, error)->file, "A.PNG");
+    // --help and --version win over whatever else is given.
+    EXPECT_EQ(Parse({"--demo", "--help", "--fly"}, error)->mode, Options::Mode::Help);
+    EXPECT_EQ(Parse({"--version"}, error)->mode, Options::Mode::Version);
 }
 
 TEST(Options, RefusesMistakesWithAReason) {
@@ -76,10 +89,16 @@ TEST(Options, RefusesMistakesWithAReason) {
         {{"--frames", "0"}, "--frames must be a whole number from 1 to 1000000, not '0'"},
         {{"--frames", "12abc"}, "--frames must be a whole number from 1 to 1000000, not '12abc'"},
         {{"--frames", ""}, "--frames must be a whole number from 1 to 1000000, not ''"},
-        {{"--seed", "-1"}, "--seed must be a non-negative whole number, not '-1'"},
-        {{"--seed", "99999999999999999999"}, "--seed must be a non-negative whole number, not '99999999999999999999'"},
+        {{"--seed", "-1"}, "--seed must be a whole number from 0 to 18446744073709551615, not '-1'"},
+        {{"--seed", "18446744073709551616"},
+         "--seed must be a whole number from 0 to 18446744073709551615, not '18446744073709551616'"},
+        {{"--seed", "+5"}, "--seed must be a whole number from 0 to 18446744073709551615, not '+5'"},
         {{"--fullscreen"}, "unknown argument '--fullscreen'"},
-        {{"--help"}, "help"},
+        // Combinations that cannot work say what to change.
+        {{"--screenshot", "x.jpg"}, "--screenshot writes a PNG picture: give a file name that ends in .png, not 'x.jpg'"},
+        {{"--screenshot", "png"}, "--screenshot writes a PNG picture: give a file name that ends in .png, not 'png'"},
+        {{"--screenshot", "x.png", "--view", "hunting"}, "--view hunting is a view of the voyage: add --scene Program"},
+        {{"--view", "map"}, "--view map picks the view of a picture: add --screenshot FILE.png"},
     };
     for (const Case& c : cases) {
         std::string error;

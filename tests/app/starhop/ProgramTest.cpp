@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -150,13 +152,55 @@ TEST_F(ProgramTest, RefusesClearly) {
     }
 }
 
-TEST_F(ProgramTest, PlayWithoutADisplaySaysSoAndStops) {
-    for (const std::string driver : {"offscreen", "no-such-driver"}) {
-        const Outcome run = Starhop("", "SDL_VIDEODRIVER=" + driver);
-        EXPECT_EQ(run.status, 1) << driver;
-        EXPECT_EQ(run.output.rfind("starhop: cannot play without a window: ", 0), 0u) << run.output;
+TEST_F(ProgramTest, PlayWithoutADisplaySaysWhatToRunInstead) {
+    // No display named at all, as on a server: no probe of Wayland complains either.
+    const std::string noDisplay = "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR";
+    for (const std::string environment : {noDisplay, std::string("SDL_VIDEODRIVER=no-such-driver")}) {
+        const Outcome run = RunCommand("HOME='" + folder.string() + "' SDL_VIDEODRIVER=offscreen " + environment +
+                                       " '" STARHOP_BIN_DIR "/starhop'");
+        EXPECT_EQ(run.status, 1) << environment;
+        EXPECT_EQ(run.output.rfind("starhop: cannot open a window to play in: ", 0), 0u) << run.output;
+        EXPECT_NE(run.output.find("--demo, --script FILE or --screenshot FILE.png"), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << "one line: " << run.output;
     }
+    const Outcome bare = RunCommand("HOME='" + folder.string() + "' " + noDisplay + " '" STARHOP_BIN_DIR "/starhop'");
+    EXPECT_NE(bare.output.find("neither DISPLAY nor WAYLAND_DISPLAY is set"), std::string::npos) << bare.output;
+    EXPECT_EQ(bare.output.find("offscreen"), std::string::npos) << "a driver the player never chose: " << bare.output;
+}
+
+TEST_F(ProgramTest, TellsItsVersionAndExplainsEveryOption) {
+    for (const std::string program : {"starhop", "starhop-planet", "starhop-editor"}) {
+        if (!fs::exists(STARHOP_BIN_DIR "/" + program)) continue;  // the editor may be left out
+        const Outcome version = RunCommand("'" STARHOP_BIN_DIR "/" + program + "' --version");
+        EXPECT_EQ(version.status, 0) << program;
+        EXPECT_EQ(version.output, program + " " STARHOP_VERSION "\n");
+        const Outcome help = RunCommand("'" STARHOP_BIN_DIR "/" + program + "' --help");
+        EXPECT_EQ(help.status, 0) << program;
+        EXPECT_NE(help.output.find("Examples:"), std::string::npos) << help.output;
+        EXPECT_NE(help.output.find("--version"), std::string::npos) << help.output;
+    }
+    const Outcome help = Starhop("--help");
+    for (const char* named : {"--screenshot FILE.png", "--demo", "--script FILE", "--record FILE [--seed N] [--size WxH]",
+                              "--monkey SECONDS", "--scene NAME", "--view VIEW", "--size WxH", "--frames N",
+                              "--seed N", "--shots DIR", "--window", "--data-dir DIR", "--verbose", "'Main Menu'",
+                              "'Program'", "'Credits'", "asteroids or hunting", "F11 or Alt+Enter", "Escape",
+                              "$XDG_CONFIG_HOME/starhop", "$XDG_DATA_HOME/starhop"})
+        EXPECT_NE(help.output.find(named), std::string::npos) << named;
+}
+
+TEST_F(ProgramTest, TheConsoleShowsWarningsAndErrorsOnlyUnlessVerbose) {
+    // The crew selection says a good deal to its log as it builds.
+    const Outcome quiet = Starhop("--monkey 3 --seed 2");
+    EXPECT_EQ(quiet.status, 0) << quiet.output;
+    std::istringstream lines(quiet.output);
+    for (std::string line; std::getline(lines, line);) EXPECT_EQ(line.rfind("monkey: ", 0), 0u) << line;
+
+    const fs::path picture = folder / "quiet.png";
+    const Outcome shot = Starhop("--screenshot '" + picture.string() + "' --scene 'Crew Selection'");
+    SKIP_WITHOUT_GL(shot);
+    EXPECT_EQ(shot.output.find('\n'), shot.output.size() - 1) << "one line: " << shot.output;
+    const Outcome verbose = Starhop("--screenshot '" + picture.string() + "' --scene 'Crew Selection' --verbose");
+    EXPECT_NE(verbose.output.find("adding first names"), std::string::npos) << verbose.output;
 }
 
 TEST_F(ProgramTest, PlaysInAWindowUntilAskedToStop) {
@@ -165,7 +209,48 @@ TEST_F(ProgramTest, PlaysInAWindowUntilAskedToStop) {
     const Outcome run = RunCommand("env -u XDG_DATA_HOME HOME='" + folder.string() + "' SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1600x1400x24' sh -c \"'" STARHOP_BIN_DIR "/starhop' --size 720x1280 & p=\\$!; sleep 2; kill -TERM \\$p; wait \\$p\"");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output.find("starhop:"), std::string::npos) << run.output;
-    EXPECT_TRUE(fs::exists(folder / ".local/share/Starhop/starhop")) << "play keeps its preferences in SDL's folder";
+}
+
+TEST_F(ProgramTest, PlayMovesTheFilesOfOlderBuildsIntoTheXdgFoldersOnce) {
+    if (RunCommand("command -v xvfb-run && command -v xauth").status != 0) GTEST_SKIP() << "xvfb-run or xauth is missing";
+    const fs::path old = folder / ".local/share/Starhop/starhop";
+    fs::create_directories(old);
+    std::ofstream(old / "prefs.json") << R"({"FirstShipmate": "Ada Quill"})";
+    std::ofstream(old / "notes.txt") << "kept";
+    const Outcome run = RunCommand("env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME='" + folder.string() +
+                                   "' SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1280x800x24' "
+                                   "sh -c \"'" STARHOP_BIN_DIR "/starhop' & p=\\$!; sleep 2; kill -TERM \\$p; wait \\$p\"");
+    EXPECT_EQ(run.status, 0) << run.output;
+    std::ifstream prefs(folder / ".config/starhop/prefs.json");
+    const std::string text((std::istreambuf_iterator<char>(prefs)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Ada Quill"), std::string::npos) << text;
+    EXPECT_TRUE(fs::exists(folder / ".local/share/starhop/notes.txt"));
+    EXPECT_FALSE(fs::exists(folder / ".local/share/Starhop")) << "the emptied old folders go";
+}
+
+TEST_F(ProgramTest, ARecordingOnASeedAbove2To63PlaysBackToTheSameState) {
+    if (RunCommand("command -v xvfb-run && command -v xauth").status != 0) GTEST_SKIP() << "xvfb-run or xauth is missing";
+    const std::string seed = "12969293269637268905";
+    const fs::path script = folder / "recorded.script";
+    const Outcome recorded = RunCommand(
+        "env -u XDG_DATA_HOME HOME='" + folder.string() +
+        "' SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1280x800x24' sh -c \"'" STARHOP_BIN_DIR
+        "/starhop' --record '" + script.string() + "' --seed " + seed +
+        " --size 720x1280 & p=\\$!; sleep 3; kill -TERM \\$p; wait \\$p\"");
+    ASSERT_EQ(recorded.status, 0) << recorded.output;
+    std::ifstream in(script);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("seed " + seed + "\n"), std::string::npos) << text;
+
+    const Outcome replayed = Starhop("--script '" + script.string() + "'");
+    ASSERT_EQ(replayed.status, 0) << replayed.output;
+    const auto dumpOf = [](const std::string& output) {
+        const std::size_t start = output.find("{\"");
+        return start == std::string::npos ? std::string() : output.substr(start, output.find('\n', start) - start);
+    };
+    EXPECT_FALSE(dumpOf(recorded.output).empty()) << recorded.output;
+    EXPECT_EQ(dumpOf(replayed.output), dumpOf(recorded.output));
+    EXPECT_NE(dumpOf(replayed.output).find("\"Game.version\":\"" STARHOP_VERSION "\""), std::string::npos);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ Writer StartChurn(const std::string& folder) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    const std::string program = std::string(STARHOP_BIN_DIR) + "/prefs_probe";
+    const std::string program = std::string(STARHOP_TEST_BIN_DIR) + "/prefs_probe";
     const std::string size = std::to_string(kValueSize);
     char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(folder.c_str()),
                     const_cast<char*>("churn"), const_cast<char*>("Voyage"), const_cast<char*>(size.c_str()),
@@ -83,7 +83,7 @@ TEST(PrefsKill, EveryKillLeavesTheOldFileOrTheNewOneWhole) {
     const fs::path folder = harness.prefsFolder();
     const fs::path file = folder / "prefs.json";
     // A value written before the kills, that none of them may lose.
-    ASSERT_EQ(test_support::RunCommand(std::string(STARHOP_BIN_DIR) + "/prefs_probe '" + folder.string() +
+    ASSERT_EQ(test_support::RunCommand(std::string(STARHOP_TEST_BIN_DIR) + "/prefs_probe '" + folder.string() +
                                        "' set Pilot 'Ada Quill'")
                   .status,
               0);
@@ -123,7 +123,7 @@ TEST(PrefsKill, EveryKillLeavesTheOldFileOrTheNewOneWhole) {
     EXPECT_EQ(whole, kKills);
 
     // The next run clears what a cut write left, and no other file appears.
-    test_support::RunCommand(std::string(STARHOP_BIN_DIR) + "/prefs_probe '" + folder.string() + "' get Pilot none");
+    test_support::RunCommand(std::string(STARHOP_TEST_BIN_DIR) + "/prefs_probe '" + folder.string() + "' get Pilot none");
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{"prefs.json"});

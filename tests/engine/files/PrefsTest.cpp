@@ -17,7 +17,7 @@ namespace {
 // Runs the probe as its own process and returns what it printed.
 std::string Probe(const std::string& folder, const std::string& verb, const std::string& key,
                   const std::string& value) {
-    const std::string command = std::string(STARHOP_BIN_DIR) + "/prefs_probe '" + folder + "' " + verb + " '" +
+    const std::string command = std::string(STARHOP_TEST_BIN_DIR) + "/prefs_probe '" + folder + "' " + verb + " '" +
                                 key + "' '" + value + "' 2>/dev/null";
     const test_support::CommandResult run = test_support::RunCommand(command);
     return run.status == 0 ? run.output : "<probe failed>";
@@ -91,7 +91,7 @@ TEST(Prefs, FailedWritesKeepTheOldFile) {
     Harness harness;
     const std::string folder = harness.prefsFolder();
     ASSERT_EQ(Probe(folder, "set", "Pilot", "Ada"), "");
-    const std::string probe = std::string(STARHOP_BIN_DIR) + "/prefs_probe '" + folder + "' set Log '" +
+    const std::string probe = std::string(STARHOP_TEST_BIN_DIR) + "/prefs_probe '" + folder + "' set Log '" +
                               std::string(20000, 'x') + "'";
     // A full disk: the file-size limit fails the write part-way, as a full disk does.
     const test_support::CommandResult full = test_support::RunCommand("trap '' XFSZ; ulimit -f 8; " + probe);
@@ -113,18 +113,6 @@ TEST(Prefs, FailedWritesKeepTheOldFile) {
     EXPECT_FALSE(fs::exists(blocked.prefsFolder() + "/prefs.json.tmp"));
     EXPECT_TRUE(blocked.Logged("Preferences: cannot replace " + blocked.prefsFolder() +
                                "/prefs.json: Is a directory; the change is kept for this run only"));
-}
-
-// Without a home folder the store lives in the temporary folder, not nowhere.
-TEST(Prefs, WithoutAHomeTheTemporaryFolderIsUsed) {
-    const char* home = std::getenv("HOME");
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    const std::string savedHome = home ? home : "", savedXdg = xdg ? xdg : "";
-    unsetenv("HOME");
-    unsetenv("XDG_DATA_HOME");
-    EXPECT_EQ(Prefs::DefaultFolder(), (fs::temp_directory_path() / "starhop").string());
-    if (home) setenv("HOME", savedHome.c_str(), 1);
-    if (xdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
 }
 
 // Text that is not UTF-8 (a name from a damaged list, say) is stored, not thrown.

@@ -68,6 +68,15 @@ TEST(PairGrid, FindsExactlyThePairsEveryPairTestWould) {
         edges.boxes.push_back(Around({0.0f, 0.0f, 0.0f}, 0.0f));  // a point inside the first boxes
         cases.push_back(edges);
     }
+    {
+        // Two cells thick along every axis, so that a step past the far side
+        // of one row would land on the near side of the next were the rows
+        // not kept apart.
+        Case block{"a block two cells thick, packed", {}};
+        for (int k = 0; k < 400; ++k)
+            block.boxes.push_back(Around({(k % 4) * 0.9f, (k / 4 % 4) * 0.9f, (k / 16 % 4) * 0.9f + k * 0.001f}, 0.5f));
+        cases.push_back(block);
+    }
     cases.push_back({"a single box", {Around({0.0f, 0.0f, 0.0f}, 1.0f)}});
     cases.push_back({"no boxes", {}});
 

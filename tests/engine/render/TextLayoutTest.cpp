@@ -75,3 +75,31 @@ TEST(TextLayout, DecodesUtf8AndReplacesEachBadByte) {
     EXPECT_EQ(TextLayout::DecodeUtf8("\xC0\xAF"), U"\uFFFD\uFFFD");      // overlong
     EXPECT_EQ(TextLayout::DecodeUtf8("\xED\xA0\x80"), U"\uFFFD\uFFFD\uFFFD");  // a surrogate
 }
+
+// Letters as wide as the size and lines 1.2 of it high: a label grows to
+// the player's size where its box holds it, else halfway, else stays at the
+// size its layout was made for.
+TEST(TextLayout, GrowsTextOnlyAsFarAsItsBoxHoldsIt) {
+    const std::u32string text = U"ten letter";
+    const auto fitsIn = [&](const Rect& box) {
+        return [&text, box](int size) {
+            const float em = static_cast<float>(size);
+            const auto lines = TextLayout::Wrap(text, box.width, [em](char32_t) { return em; });
+            return TextLayout::Fits(lines, box, {em * 0.9f, -em * 0.3f, em * 1.2f});
+        };
+    };
+    struct Case {
+        const char* what;
+        Rect box;
+        int size;
+    };
+    // At 20 the text is 200 wide and 24 high; at 26, 260 by 31.2; at 23, 230 by 27.6.
+    const Case cases[] = {
+        {"room to spare: the player's size", {0, 0, 400, 40}, 26},
+        {"room for half the growth", {0, 0, 240, 28}, 23},
+        {"no room to grow: the layout's size", {0, 0, 205, 24}, 20},
+        {"too small even then: still the layout's size", {0, 0, 100, 10}, 20},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TextLayout::FitSize(20, 26, fitsIn(c.box)), c.size) << c.what;
+    EXPECT_EQ(TextLayout::FitSize(20, 20, [](int) { return false; }), 20);
+}

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/loop/Engine.h"
 #include "engine/platform/headless/Harness.h"
 #include "engine/world/Behaviour.h"
 #include "engine/world/GameObject.h"
@@ -31,7 +33,40 @@ struct AddsToOlder : Behaviour {
     }
 };
 
+// Draws a line in the OnGUI pass, and in its Update runs that whole pass
+// inside the Update pass, adding a behaviour as it goes.
+struct RunsAPassWithinAPass : Updates {
+    GameObject* joinOn = nullptr;
+    void Update() override {
+        Updates::Update();
+        engine::Engine::RunGUI();
+    }
+    void OnGUI() override {
+        calls.push_back("gui " + label);
+        if (joinOn) std::exchange(joinOn, nullptr)->AddComponent<Updates>().label = "joined in the inner pass";
+    }
+};
+
 }  // namespace
+
+TEST(BehaviourLists, APassWithinAPassLeavesTheOuterWalkWhole) {
+    Harness harness;
+    GameObject& first = GameObject::Create("first");
+    first.AddComponent<Updates>().label = "first";
+    RunsAPassWithinAPass& nested = GameObject::Create("nested").AddComponent<RunsAPassWithinAPass>();
+    nested.label = "nested";
+    GameObject::Create("last").AddComponent<Updates>().label = "last";
+    harness.Step();  // everyone starts
+    nested.joinOn = &first;
+    for (int frame = 0; frame < 2; ++frame) {
+        calls.clear();
+        Engine::Step(1.0f / 60.0f);
+        const std::vector<std::string> expected =
+            frame == 0 ? std::vector<std::string>{"first", "nested", "gui nested", "last"}
+                       : std::vector<std::string>{"first", "joined in the inner pass", "nested", "gui nested", "last"};
+        EXPECT_EQ(calls, expected) << "frame " << frame;
+    }
+}
 
 TEST(BehaviourLists, HooksComeFromTheClassAndItsBases) {
     Harness harness;

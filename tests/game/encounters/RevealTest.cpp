@@ -12,6 +12,7 @@
 #include "game/encounters/store7.h"
 #include "game/encounters/Typewriter.h"
 #include "game/encounters/textCrawling.h"
+#include "game/voyage/Settings.h"
 #include "tests/game/encounters/EncounterFixtures.h"
 
 using namespace engine;
@@ -56,6 +57,14 @@ TEST_F(RevealTest, OneLetterPerDelayAndTheEndOneDelayAfterTheWholeText) {
         EXPECT_EQ(Shown(screen), s.shown) << "at " << s.frames * kFrame << " s";
         EXPECT_EQ(screen.HasRoutines(), s.running) << "at " << s.frames * kFrame << " s";
     }
+}
+
+TEST_F(RevealTest, WithReducedMotionTheWholeTextShowsAtOnce) {
+    Settings::Store(Settings::kMotionKey, 1);
+    store4& screen = Revealing("abc");
+    EXPECT_EQ(Shown(screen), "abc");
+    Frames(15);  // the one delay after the whole text
+    EXPECT_FALSE(screen.HasRoutines());
 }
 
 TEST_F(RevealTest, EmptyTextIsOneEmptyStepAndOneDelay) {

@@ -12,12 +12,14 @@
 #include "game/minigames/CrystalCatch.h"
 #include "game/minigames/CrystalDrift.h"
 #include "game/minigames/HuntingMiniGame.h"
+#include "tests/support/TopDownHunt.h"
 
 using namespace engine;
 using starhop::Crystal;
 using starhop::CrystalCatch;
 using starhop::CrystalDrift;
 using starhop::HuntingMiniGame;
+using starhop::testing::TopDownHunt;
 
 namespace {
 
@@ -30,31 +32,14 @@ constexpr float kStep = 0.02f;
 // sparkle under an inactive holder.
 struct CrystalField {
     Harness harness;
-    Camera* camera = nullptr;
-    HuntingMiniGame* hunt = nullptr;
+    TopDownHunt view;
+    Camera* camera = view.camera;
+    HuntingMiniGame* hunt = view.hunt;
     CrystalDrift* drift = nullptr;
     CrystalCatch* catcher = nullptr;
     GameObject* crystalTemplate = nullptr;
 
     CrystalField() {
-        GameObject& eye = GameObject::Create("HuntCamera");
-        eye.transform().SetPosition({0.0f, 20.0f, 0.0f});
-        eye.transform().SetRotation(EulerDegrees(90.0f, 0.0f, 0.0f));
-        camera = &eye.AddComponent<Camera>();
-        camera->orthographic = true;
-        camera->orthographicSize = 10.0f;
-
-        GameObject& object = GameObject::Create("Hunt");
-        hunt = &object.AddComponent<HuntingMiniGame>();
-        hunt->animator = object.AddComponent<Animator>();
-        hunt->MiniGamecamera = camera;
-        Ref<Text>* labels[] = {&hunt->BulletsDisplay, &hunt->AmountFoodGathered, &hunt->MaxBulletImage,
-                               &hunt->CostBulletText, &hunt->AmountBulletText,   &hunt->SellingPerFood,
-                               &hunt->FoodPercentagetoKeep};
-        for (Ref<Text>* label : labels) *label = GameObject::Create("Label").AddComponent<Text>();
-        hunt->AnimalSpawnHappen = 1000.0f;
-        hunt->FoodMultiplayer = 1;
-
         GameObject& templates = GameObject::Create("Templates");
         templates.SetActive(false);
         crystalTemplate = &GameObject::Create("Crystal");

@@ -18,11 +18,13 @@
 #include "game/minigames/Crystal.h"
 #include "game/minigames/HuntingMiniGame.h"
 #include "game/voyage/ShipStats.h"
+#include "tests/support/TopDownHunt.h"
 
 using namespace engine;
 using starhop::AnimalAI;
 using starhop::HuntingMiniGame;
 using starhop::ShipStats;
+using starhop::testing::TopDownHunt;
 
 namespace {
 
@@ -30,41 +32,20 @@ namespace {
 // seen by exactly one step of the hunt.
 constexpr float kStep = 0.02f;
 
-// The hunting view: a camera looking down, the hunt with its animator and
-// labels, spawn points facing +x, animal and hit-effect templates kept under
-// an inactive holder (copies are made active), and an "Edge" to the right.
+// The hunting view from above, with the hit effect and animal templates kept
+// under an inactive holder (copies are made active), spawn points facing +x,
+// and an "Edge" to the right.
 struct HuntingGround {
     Harness harness;
-    Camera* camera = nullptr;
-    HuntingMiniGame* hunt = nullptr;
-    Animator* animator = nullptr;
+    TopDownHunt view;
+    Camera* camera = view.camera;
+    HuntingMiniGame* hunt = view.hunt;
+    Animator* animator = view.animator;
     GameObject* templates = nullptr;
 
     explicit HuntingGround(int spawnPoints = 2, int animalTemplates = 2, float animalSpeed = 1.0f) {
-        GameObject& eye = GameObject::Create("HuntCamera");
-        eye.transform().SetPosition({0.0f, 20.0f, 0.0f});
-        eye.transform().SetRotation(EulerDegrees(90.0f, 0.0f, 0.0f));
-        camera = &eye.AddComponent<Camera>();
-        camera->orthographic = true;
-        camera->orthographicSize = 10.0f;
-
         templates = &GameObject::Create("Templates");
         templates->SetActive(false);
-
-        GameObject& object = GameObject::Create("Hunt");
-        hunt = &object.AddComponent<HuntingMiniGame>();
-        animator = &object.AddComponent<Animator>();
-        hunt->animator = animator;
-        hunt->MiniGamecamera = camera;
-        hunt->BulletsDisplay = &Label("BulletsLabel");
-        hunt->AmountFoodGathered = &Label("CrystalsLabel");
-        hunt->MaxBulletImage = &Label("StockLabel");
-        hunt->CostBulletText = &Label("PriceLabel");
-        hunt->AmountBulletText = &Label("AmountLabel");
-        hunt->SellingPerFood = &Label("SellLabel");
-        hunt->FoodPercentagetoKeep = &Label("KeepLabel");
-        hunt->AnimalSpawnHappen = 1000.0f;  // tests that spawn lower it
-        hunt->FoodMultiplayer = 1;
         hunt->destroyHitParticlesAfterTime = 0.5f;
 
         GameObject& spark = GameObject::Create("Spark");
@@ -78,7 +59,7 @@ struct HuntingGround {
             hunt->Spawnpoints.push_back(&point);
         }
         for (int k = 0; k < animalTemplates; ++k) {
-            GameObject& beast = MakeAnimal("Beast" + std::to_string(k), {0.0f, 0.0f, 0.0f}, animalSpeed);
+            GameObject& beast = TopDownHunt::MakeAnimal("Beast" + std::to_string(k), {0.0f, 0.0f, 0.0f}, animalSpeed);
             beast.transform().SetParent(&templates->transform());
             hunt->Animal.push_back(&beast);
         }
@@ -91,18 +72,7 @@ struct HuntingGround {
         box.isTrigger = true;
     }
 
-    static Text& Label(const std::string& name) { return GameObject::Create(name).AddComponent<Text>(); }
-
-    static GameObject& MakeAnimal(const std::string& name, Vector3 at, float speed) {
-        GameObject& beast = GameObject::Create(name);
-        beast.tag = "Animal";
-        beast.transform().SetPosition(at);
-        beast.AddComponent<SphereCollider>().isTrigger = true;
-        beast.AddComponent<AnimalAI>().speed = speed;
-        return beast;
-    }
-
-    Text& label(const std::string& name) const { return GameObject::Find(name)->RequireComponent<Text>(); }
+    Text& label(const std::string& name) const { return TopDownHunt::label(name); }
 
     // A press seen by one physics step, then the release.
     void PressAt(Vector3 world) {
@@ -187,7 +157,7 @@ TEST(Hunting, EachAnimalHitAddsCrystalsByTheFormula) {
         ground.hunt->StartMiniGame();
         for (int k = 0; k < 3; ++k) {
             const Vector3 at(2.0f * k, 0.0f, 5.0f);
-            HuntingGround::MakeAnimal("Deer" + std::to_string(k), at, 0.0f);
+            TopDownHunt::MakeAnimal("Deer" + std::to_string(k), at, 0.0f);
             ground.PressAt(at);
             EXPECT_EQ(ground.hunt->Food, c.crystals[k]) << "multiplier " << c.multiplier << " hit " << k;
             EXPECT_EQ(GameObject::Find("Deer" + std::to_string(k)), nullptr);
@@ -211,7 +181,7 @@ TEST(Hunting, CrystalCountAndSaleStopAtTheIntRange) {
     ground.hunt->Food = 1 << 30;
     ground.hunt->Bullets = 5;
     ground.hunt->StartMiniGame();
-    HuntingGround::MakeAnimal("Deer", {0.0f, 0.0f, 5.0f}, 0.0f);
+    TopDownHunt::MakeAnimal("Deer", {0.0f, 0.0f, 5.0f}, 0.0f);
     ground.PressAt({0.0f, 0.0f, 5.0f});
     EXPECT_EQ(ground.hunt->Food, INT_MAX);
 
@@ -235,7 +205,7 @@ TEST(Hunting, AShotAtNoBulletsStillResolvesAndEndsTheHunt) {
     EXPECT_EQ(ground.label("BulletsLabel").text, "Bullets: 0");
 
     // One more press: the count goes to -1 and the shot still kills.
-    HuntingGround::MakeAnimal("Deer", {2.0f, 0.0f, 5.0f}, 0.0f);
+    TopDownHunt::MakeAnimal("Deer", {2.0f, 0.0f, 5.0f}, 0.0f);
     ground.PressAt({2.0f, 0.0f, 5.0f});
     EXPECT_EQ(ground.hunt->Bullets, -1);
     EXPECT_EQ(ground.hunt->Food, 1);
@@ -417,7 +387,7 @@ TEST(Hunting, StopOrGoDrawsBothNumbersOnEveryCall) {
 
 TEST(Hunting, AnimalWalksByTheFixedStepAndVanishesAtAnEdge) {
     HuntingGround ground;
-    GameObject& deer = HuntingGround::MakeAnimal("Deer", {0.0f, 0.0f, 0.0f}, 10.0f);
+    GameObject& deer = TopDownHunt::MakeAnimal("Deer", {0.0f, 0.0f, 0.0f}, 10.0f);
     deer.transform().SetRotation(EulerDegrees(0.0f, -90.0f, 0.0f));  // right axis along +z
     ground.harness.Step(10, 1.0f / 60.0f);
     // Ten frames of 10 units per second times the physics step, whatever the frame time.

@@ -19,16 +19,23 @@ namespace {
 
 using engine::Vector3;
 
-// Runs each test with the fast paths on and restores the switches after.
+using Path = Noise::VectorPath;
+
+// Restores the switches after each test.
 struct FastPath : ::testing::Test {
-    void SetUp() override {
-        if (!Noise::Avx2Supported()) GTEST_SKIP() << "no AVX2 on this processor";
-    }
     void TearDown() override {
-        Noise::simdEnabled = true;
-        TerrainFace::parallelBuild = true;
+        Noise::vectorPath = Noise::WidestPath();
+        TerrainFace::maxBuildThreads = 0;
     }
 };
+
+// The vector paths this processor or build runs.
+std::vector<Path> VectorPaths() {
+    std::vector<Path> paths;
+    for (Path path : {Path::Avx2, Path::Avx512, Path::WasmSimd})
+        if (Noise::Runs(path)) paths.push_back(path);
+    return paths;
+}
 
 std::vector<Vector3> ManyPoints() {
     std::mt19937 random(20240611);
@@ -62,48 +69,72 @@ std::vector<Vector3> ManyPoints() {
 }
 
 TEST_F(FastPath, NoiseGivesTheScalarBitsOnManyPoints) {
+    if (VectorPaths().empty()) GTEST_SKIP() << "no vector path on this processor";
     const std::vector<Vector3> points = ManyPoints();
-    for (int seed : {0, 258, -77}) {
-        const Noise noise(seed);
-        std::vector<float> values(points.size());
-        const float scale = seed == 0 ? 1.0f : 2.3f;
-        const Vector3 offset = seed == 0 ? Vector3(0.0f) : Vector3(0.3f, -1.2f, 2.1f);
-        noise.Evaluate(points.data(), scale, offset, values.data(), points.size());
-        for (std::size_t k = 0; k < points.size(); ++k)
-            ASSERT_EQ(Bits(values[k]), Bits(noise.Evaluate(points[k] * scale + offset)))
-                << "seed " << seed << " at (" << points[k].x << ", " << points[k].y << ", " << points[k].z << ")";
+    for (Path path : VectorPaths()) {
+        Noise::vectorPath = path;
+        for (int seed : {0, 258, -77}) {
+            const Noise noise(seed);
+            // Three short of the whole, so that the narrower paths take the tail.
+            const std::size_t count = points.size() - 3;
+            std::vector<float> values(count);
+            const float scale = seed == 0 ? 1.0f : 2.3f;
+            const Vector3 offset = seed == 0 ? Vector3(0.0f) : Vector3(0.3f, -1.2f, 2.1f);
+            noise.Evaluate(points.data(), scale, offset, values.data(), count);
+            for (std::size_t k = 0; k < count; ++k)
+                ASSERT_EQ(Bits(values[k]), Bits(noise.Evaluate(points[k] * scale + offset)))
+                    << "path " << static_cast<int>(path) << ", seed " << seed << " at (" << points[k].x << ", "
+                    << points[k].y << ", " << points[k].z << ")";
+        }
     }
 }
 
-TEST_F(FastPath, WholePlanetGivesTheScalarBits) {
+// Six faces of the reference planet, built with the given path and threads.
+std::vector<std::shared_ptr<engine::Mesh>> BuildPlanet(Path path, unsigned threads, int resolution) {
     std::string error;
     const auto settings =
         PlanetSettingsFile::LoadShapeSettings(STARHOP_SOURCE_DIR "/assets/planets/reference.json", error);
-    ASSERT_TRUE(settings) << error;
+    EXPECT_TRUE(settings) << error;
     const auto generator = std::make_shared<ShapeGenerator>(settings);
+    Noise::vectorPath = path;
+    TerrainFace::maxBuildThreads = threads;
+    std::vector<std::shared_ptr<engine::Mesh>> meshes;
+    std::vector<TerrainFace> faces;
+    for (const Vector3& up : TerrainFace::faceDirections) {
+        meshes.push_back(std::make_shared<engine::Mesh>());
+        faces.emplace_back(generator, meshes.back(), resolution, up);
+    }
+    std::vector<TerrainFace*> pointers;
+    for (TerrainFace& face : faces) pointers.push_back(&face);
+    TerrainFace::ConstructMeshes(pointers);
+    return meshes;
+}
 
-    auto build = [&](bool fast) {
-        Noise::simdEnabled = fast;
-        TerrainFace::parallelBuild = fast;
-        std::vector<std::shared_ptr<engine::Mesh>> meshes;
-        std::vector<TerrainFace> faces;
-        for (const Vector3& up : TerrainFace::faceDirections) {
-            meshes.push_back(std::make_shared<engine::Mesh>());
-            faces.emplace_back(generator, meshes.back(), 67, up);  // 67² is not a multiple of 4
+// Every path and thread count against the scalar path on the calling thread
+// alone. At 150 a face makes several jobs of rows, the last one short, and
+// 150² is not a multiple of 8.
+TEST_F(FastPath, WholePlanetGivesTheScalarBitsOnEveryPathAndThreadCount) {
+    const auto scalar = BuildPlanet(Path::Scalar, 1, 150);
+    std::vector<std::pair<Path, unsigned>> builds = {{Path::Scalar, 0}, {Path::Scalar, 3}};
+    for (Path path : VectorPaths()) {
+        builds.emplace_back(path, 1);
+        builds.emplace_back(path, 0);
+    }
+    for (const auto& [path, threads] : builds) {
+        const auto fast = BuildPlanet(path, threads, 150);
+        for (std::size_t f = 0; f < 6; ++f) {
+            const auto& a = scalar[f]->vertices();
+            const auto& b = fast[f]->vertices();
+            ASSERT_EQ(a.size(), b.size());
+            for (std::size_t k = 0; k < a.size(); ++k)
+                ASSERT_EQ(Bits(a[k]), Bits(b[k])) << "path " << static_cast<int>(path) << ", " << threads
+                                                  << " threads, face " << f << " vertex " << k;
+            for (std::size_t k = 0; k < a.size(); ++k)
+                ASSERT_EQ(Bits(scalar[f]->normals()[k]), Bits(fast[f]->normals()[k]))
+                    << "path " << static_cast<int>(path) << ", " << threads << " threads, face " << f
+                    << " normal " << k;
+            EXPECT_EQ(scalar[f]->triangles(), fast[f]->triangles());
         }
-        std::vector<TerrainFace*> pointers;
-        for (TerrainFace& face : faces) pointers.push_back(&face);
-        TerrainFace::ConstructMeshes(pointers);
-        return meshes;
-    };
-    const auto scalar = build(false);
-    const auto fast = build(true);
-    for (std::size_t f = 0; f < 6; ++f) {
-        const auto& a = scalar[f]->vertices();
-        const auto& b = fast[f]->vertices();
-        ASSERT_EQ(a.size(), b.size());
-        for (std::size_t k = 0; k < a.size(); ++k) ASSERT_EQ(Bits(a[k]), Bits(b[k])) << "face " << f << " vertex " << k;
-        EXPECT_EQ(scalar[f]->triangles(), fast[f]->triangles());
     }
 }
 
@@ -112,12 +143,12 @@ TEST_F(FastPath, WholePlanetGivesTheScalarBits) {
 TEST(FastPathSwitches, ANewHarnessTurnsThemBackOn) {
     {
         engine::Harness earlier;
-        Noise::simdEnabled = false;
-        TerrainFace::parallelBuild = false;
+        Noise::vectorPath = Path::Scalar;
+        TerrainFace::maxBuildThreads = 1;
     }
     engine::Harness next;
-    EXPECT_TRUE(Noise::simdEnabled);
-    EXPECT_TRUE(TerrainFace::parallelBuild);
+    EXPECT_EQ(Noise::vectorPath, Noise::WidestPath());
+    EXPECT_EQ(TerrainFace::maxBuildThreads, 0u);
 }
 
 }  // namespace

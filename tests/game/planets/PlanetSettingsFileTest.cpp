@@ -93,6 +93,15 @@ TEST(PlanetSettingsFile, BadInputNamesTheFileAndTheField) {
          "look.json: noiseLayers[0].noiseSettings.simpleNoiseSettings.numLayers: expected a whole number"},
         {R"({"noiseLayers": [{"noiseSettings": {"simpleNoiseSettings": {"numLayers": 4294967296}}}]})",
          "look.json: noiseLayers[0].noiseSettings.simpleNoiseSettings.numLayers: whole number out of range"},
+        // Bounds that keep a build finite: each octave of each layer is a noise evaluation a vertex.
+        {R"({"noiseLayers": [{"noiseSettings": {"simpleNoiseSettings": {"numLayers": 2147483647}}}]})",
+         "look.json: noiseLayers[0].noiseSettings.simpleNoiseSettings.numLayers: 2147483647 octaves; a layer has "
+         "at most 16"},
+        {R"({"noiseLayers": [{"noiseSettings": {"ridgidNoiseSettings": {"numLayers": 17}}}]})",
+         "look.json: noiseLayers[0].noiseSettings.ridgidNoiseSettings.numLayers: 17 octaves; a layer has at most 16"},
+        {R"({"noiseLayers": [{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+                             {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}]})",
+         "look.json: noiseLayers: 33 layers; a planet has at most 32"},
         {R"({"noiseLayers": [{"noiseSettings": {"ridgidNoiseSettings": {"centre": [1, "a", 3]}}}]})",
          "look.json: noiseLayers[0].noiseSettings.ridgidNoiseSettings.centre[1]: expected a number"},
         {R"({"noiseLayers": [{"noiseSettings": {"ridgidNoiseSettings": {"centre": [1, 2]}}}]})",
@@ -166,6 +175,9 @@ TEST_F(SaveFixture, SettingsThatWouldNotReadBackAreNotSaved) {
     bad.planetRadius = 1;
     bad.noiseLayers.resize(1);
     bad.noiseLayers[0].noiseSettings.filterType = static_cast<Type>(5);
+    EXPECT_FALSE(PlanetSettingsFile::Save(path, bad, {}, error));
+    bad.noiseLayers[0].noiseSettings.filterType = Type::Simple;
+    bad.noiseLayers[0].noiseSettings.ridgidNoiseSettings->numLayers = PlanetSettingsFile::kMaxOctaves + 1;
     EXPECT_FALSE(PlanetSettingsFile::Save(path, bad, {}, error));
 
     std::ifstream after(path);

@@ -84,6 +84,39 @@ TEST(TerrainFace, MatchesWorkedVerticesOfTheReferencePlanet) {
     for (const auto& c : cases) EXPECT_EQ(Bits(mesh->vertices()[c.index]), Bits(c.vertex)) << c.index;
 }
 
+// The grid's own normals against the mesh's general recomputation over its
+// triangles, on a noisy face whose rows are several jobs.
+TEST(TerrainFace, NormalsHaveTheBitsOfRecalculateNormals) {
+    const auto mesh = Build(Reference(), 97, {-1, 0, 0});
+    engine::Mesh recalculated;
+    recalculated.SetVertices(mesh->vertices());
+    recalculated.SetTriangles(mesh->triangles());
+    recalculated.RecalculateNormals();
+    ASSERT_EQ(mesh->normals().size(), recalculated.normals().size());
+    for (std::size_t k = 0; k < mesh->normals().size(); ++k)
+        ASSERT_EQ(Bits(mesh->normals()[k]), Bits(recalculated.normals()[k])) << "vertex " << k;
+}
+
+TEST(TerrainFace, RebuildsReuseTheMeshStorageAndShareOneIndexList) {
+    const auto generator = std::make_shared<ShapeGenerator>(Reference());
+    auto first = std::make_shared<engine::Mesh>(), second = std::make_shared<engine::Mesh>();
+    TerrainFace up(generator, first, 40, {0, 1, 0}), down(generator, second, 40, {0, -1, 0});
+    up.ConstructMesh();
+    down.ConstructMesh();
+    EXPECT_EQ(&first->triangles(), &second->triangles());
+    const Vector3* vertices = first->vertices().data();
+    const Vector3* normals = first->normals().data();
+    const auto before = first->vertices();
+    up.ConstructMesh();
+    EXPECT_EQ(first->vertices().data(), vertices);
+    EXPECT_EQ(first->normals().data(), normals);
+    EXPECT_EQ(first->vertices(), before);
+    // Another resolution gets a list of its own.
+    TerrainFace(generator, second, 41, {0, -1, 0}).ConstructMesh();
+    EXPECT_EQ(second->triangles().size(), 40u * 40u * 6u);
+    EXPECT_EQ(first->triangles().size(), 39u * 39u * 6u);
+}
+
 TEST(TerrainFace, RefusesResolutionsOutsideTheEditingRange) {
     const auto generator = std::make_shared<ShapeGenerator>(std::make_shared<ShapeSettings>());
     for (int r : {-3, 0, 1, 257})
@@ -101,6 +134,48 @@ TEST(ShapeGenerator, MatchesWorkedPointsOfTheReferencePlanet) {
         {{-0x1.74494ep-1f, -0x1.b2c384p-5f, 0x1.5e70c6p-1f}, {-0x1.76314cp-1f, -0x1.b4fd66p-5f, 0x1.603c20p-1f}},
     };
     for (const auto& c : cases) EXPECT_EQ(Bits(generator.CalculatePointOnPlanet(c.onSphere)), Bits(c.onPlanet));
+}
+
+// The elevation as the layers define it, one point and one filter at a time.
+Vector3 ByTheLayers(const ShapeSettings& settings, Vector3 p) {
+    const auto& layers = settings.noiseLayers;
+    const float first = NoiseFilterFactory::CreateNoiseFilter(layers[0].noiseSettings)->Evaluate(p);
+    float elevation = layers[0].enabled ? first : 0.0f;
+    for (std::size_t i = 1; i < layers.size(); ++i) {
+        if (!layers[i].enabled) continue;
+        const float v = NoiseFilterFactory::CreateNoiseFilter(layers[i].noiseSettings)->Evaluate(p);
+        elevation += v * (layers[i].useFirstLayerAsMask ? first : 1.0f);
+    }
+    return (p * settings.planetRadius) * (1 + elevation);
+}
+
+// A masked layer is not evaluated where its mask is 0; the bits stay those of
+// evaluating it everywhere, whatever the signs of the zeros, and where its
+// values could overflow (0 times infinity must still give NaN) it is
+// evaluated everywhere.
+TEST(ShapeGenerator, MaskedLayersGiveTheBitsOfEvaluatingEveryPoint) {
+    auto negative = Reference();
+    negative->noiseLayers[0].noiseSettings.simpleNoiseSettings->strength = -0.12f;  // masks of −0
+    negative->noiseLayers[1].noiseSettings.ridgidNoiseSettings->strength = -1.5f;
+    auto overflowing = Reference();
+    overflowing->noiseLayers[1].noiseSettings.ridgidNoiseSettings->strength = 3e38f;
+    auto disabledMask = Reference();
+    disabledMask->noiseLayers[0].enabled = false;  // the elevation starts at +0 under the mask
+    for (const auto& settings : {Reference(), negative, overflowing, disabledMask}) {
+        std::vector<Vector3> points;
+        for (int i = 0; i < 3000; ++i)
+            points.push_back(Normalised({std::sin(i * 1.3f), std::cos(i * 0.7f), std::sin(i * 0.31f + 1.0f)}));
+        std::vector<Vector3> lifted(points.size());
+        ShapeGenerator(settings).CalculatePointsOnPlanet(points.data(), lifted.data(), points.size());
+        int masked = 0;
+        const auto mask = NoiseFilterFactory::CreateNoiseFilter(settings->noiseLayers[0].noiseSettings);
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            masked += mask->Evaluate(points[k]) == 0.0f;
+            ASSERT_EQ(Bits(lifted[k]), Bits(ByTheLayers(*settings, points[k]))) << "point " << k;
+        }
+        EXPECT_GT(masked, 300);
+        EXPECT_LT(masked, 2700);
+    }
 }
 
 // Two simple layers: the first disabled, the second masked by it.

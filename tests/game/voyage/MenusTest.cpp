@@ -116,3 +116,27 @@ TEST(AudioScript, PlaysTheMusicOnItsSource) {
     EXPECT_EQ(source.clip, clip);
     EXPECT_TRUE(source.isPlaying());
 }
+
+TEST(AudioScript, PlaysAClipStillBeingMadeOnTheFrameItIsReady) {
+    engine::Harness harness;
+    auto clip = std::make_shared<engine::AudioClip>();
+    clip->samples.assign(200, 0.1f);
+    bool ready = false;
+    auto pending = std::make_shared<engine::PendingClip>(
+        [&]() -> std::shared_ptr<const engine::AudioClip> { return ready ? clip : nullptr; },
+        engine::PendingClip::Where::InSlicesOfPolls);
+    engine::GameObject& music = engine::GameObject::Create("Music");
+    engine::AudioSource& source = music.AddComponent<engine::AudioSource>();
+    AudioScript& script = music.AddComponent<AudioScript>();
+    script.PendingMusicClip = pending;
+    script.MusicSource = source;
+    harness.Step(3);
+    EXPECT_FALSE(source.isPlaying());
+    ready = true;
+    harness.Step();
+    EXPECT_EQ(source.clip, clip);
+    EXPECT_TRUE(source.isPlaying());
+    source.Stop();
+    harness.Step();
+    EXPECT_FALSE(source.isPlaying()) << "started once, not again every frame";
+}

@@ -4,6 +4,7 @@
 
 #include "engine/platform/headless/Harness.h"
 #include "game/voyage/StoppingPoint.h"
+#include "game/voyage/SoundCues.h"
 #include "game/voyage/StoppingStore.h"
 #include "tests/game/voyage/VoyageFixtures.h"
 
@@ -49,6 +50,7 @@ void HaltsOnlyThePlayer() {
         EXPECT_EQ(Shown(stop), player);
         EXPECT_EQ(MovingSpeed::Shipmoving, !player);
         EXPECT_EQ(MovingSpeed::speed, player ? 0.0f : 10.0f);
+        EXPECT_EQ(SoundCues::LastCue == "arrival", player);
     }
 }
 
@@ -69,11 +71,13 @@ TEST(Stops, StoponplanetPassesOneStopAndAResumedShipDoesNotRetrigger) {
 
     harness.StepSeconds(0.4f);  // into the first stop: passed, the pass used up
     EXPECT_FALSE(Shown(first));
+    EXPECT_NE(SoundCues::LastCue, "arrival");
     EXPECT_FALSE(MovingSpeed::Stoponplanet);
     EXPECT_TRUE(MovingSpeed::Shipmoving);
 
     harness.StepSeconds(0.5f);  // into the second: halted, pop-up open
     EXPECT_TRUE(Shown(second));
+    EXPECT_EQ(SoundCues::LastCue, "arrival");
     EXPECT_FALSE(MovingSpeed::Shipmoving);
     const float haltedAt = ship.transform().position().z;
     harness.Step(10);

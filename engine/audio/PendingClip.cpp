@@ -1,0 +1,90 @@
+#include "engine/audio/PendingClip.h"
+
+#include <atomic>
+#include <chrono>
+#include <exception>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+std::string Describe(const std::exception_ptr& thrown) {
+    try {
+        std::rethrow_exception(thrown);
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "an unknown exception";
+    }
+}
+
+}  // namespace
+
+struct PendingClip::Progress {
+    Work work;  // the worker's alone while it runs
+    std::atomic<bool> stop{false};
+    std::mutex mutex;  // guards what follows while a worker runs
+    std::shared_ptr<const AudioClip> clip;
+    std::string failure;
+    bool finished = false;
+
+    // One piece, keeping what it gives or throws: true once the work is done.
+    bool RunPiece() {
+        try {
+            clip = work();
+        } catch (...) {
+            failure = Describe(std::current_exception());
+        }
+        finished = clip || !failure.empty();
+        return finished;
+    }
+};
+
+PendingClip::PendingClip(Work work, Where where)
+    : progress_(std::make_shared<Progress>()), where_(kHostHasThreads ? where : Where::InSlicesOfPolls) {
+    progress_->work = std::move(work);
+    if (where_ != Where::OnAWorker) return;
+    std::thread([progress = progress_] {
+        Work work = std::move(progress->work);
+        std::shared_ptr<const AudioClip> clip;
+        std::string failure;
+        try {
+            while (!clip && !progress->stop) clip = work();
+        } catch (...) {
+            failure = Describe(std::current_exception());
+        }
+        work = nullptr;  // its buffers go here, not in whoever let the clip go
+        const std::lock_guard<std::mutex> lock(progress->mutex);
+        progress->clip = std::move(clip);
+        progress->failure = std::move(failure);
+        progress->finished = true;
+    }).detach();
+}
+
+PendingClip::~PendingClip() { progress_->stop = true; }
+
+std::shared_ptr<const AudioClip> PendingClip::Poll() {
+    Progress& progress = *progress_;
+    if (where_ == Where::InSlicesOfPolls && !progress.finished) {
+        using Clock = std::chrono::steady_clock;
+        const auto budget = std::chrono::duration<double, std::milli>(sliceMilliseconds);
+        const Clock::time_point until = Clock::now() + std::chrono::duration_cast<Clock::duration>(budget);
+        while (!progress.RunPiece() && Clock::now() < until) {
+        }
+        if (progress.finished) progress.work = nullptr;
+    }
+    const std::lock_guard<std::mutex> lock(progress.mutex);
+    if (!progress.failure.empty() && !failureLogged_) {
+        Log::Write("A clip could not be made: " + progress.failure);
+        failureLogged_ = true;
+    }
+    return progress.clip;
+}
+
+}  // namespace engine

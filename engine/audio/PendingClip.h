@@ -1,0 +1,49 @@
+#pragma once
+// A clip still being made while the frames go on. Where the host has threads,
+// a worker makes it in one go; where it has none (a browser built without
+// them), each Poll does a slice of the work within a budget of time, so no
+// frame waits for all of it. Whoever plays the clip polls every frame until
+// it comes.
+#include <functional>
+#include <memory>
+
+#include "engine/audio/AudioClip.h"
+
+namespace engine {
+
+class PendingClip {
+public:
+    // One short piece of the work a call: the finished clip after the last
+    // piece, null before it.
+    using Work = std::function<std::shared_ptr<const AudioClip>()>;
+
+    enum class Where { OnAWorker, InSlicesOfPolls };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    static constexpr bool kHostHasThreads = false;
+#else
+    static constexpr bool kHostHasThreads = true;
+#endif
+    static constexpr Where kHostDefault = kHostHasThreads ? Where::OnAWorker : Where::InSlicesOfPolls;
+    // The time a Poll may spend on the work when it is made in slices.
+    inline static double sliceMilliseconds = 4.0;
+
+    // Where the host has no threads the work is always done in slices.
+    explicit PendingClip(Work work, Where where = kHostDefault);
+    // A worker still at work stops after the piece it is on, and lets its
+    // work go itself: a program that quits does not wait for it.
+    ~PendingClip();
+    PendingClip(const PendingClip&) = delete;
+    PendingClip& operator=(const PendingClip&) = delete;
+
+    // The clip once it is made, null until then and for good when the work
+    // failed (what it threw is logged by the first Poll after).
+    std::shared_ptr<const AudioClip> Poll();
+
+private:
+    struct Progress;  // shared with a worker, which may outlive this
+    std::shared_ptr<Progress> progress_;
+    Where where_;
+    bool failureLogged_ = false;
+};
+
+}  // namespace engine

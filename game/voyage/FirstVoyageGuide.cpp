@@ -1,0 +1,206 @@
+#include "game/voyage/FirstVoyageGuide.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+#include "engine/files/Prefs.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/world/WorldList.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiTree.h"
+#include "engine/world/GameObject.h"
+#include "engine/world/StateRegistry.h"
+#include "game/voyage/HintPlacement.h"
+
+namespace starhop {
+
+STARHOP_FIELD(FirstVoyageGuide, Showing);
+
+namespace {
+
+constexpr float kBubbleWidth = 600.0f;  // reference pixels, at the widest
+// The game's face, by the em: a line's height and an average letter's width.
+constexpr float kLineHeight = 1.2f;
+constexpr float kLetterWidth = 0.55f;
+
+std::vector<std::string> SeenSteps() {
+    std::istringstream words(engine::Prefs::GetString(FirstVoyageGuide::kSeenKey, ""));
+    std::vector<std::string> seen;
+    for (std::string step; words >> step;) seen.push_back(step);
+    return seen;
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool Under(const engine::GameObject& object, const engine::GameObject& ancestor) {
+    for (const engine::Transform* t = &object.transform(); t; t = t->parent())
+        if (&t->gameObject() == &ancestor) return true;
+    return false;
+}
+
+bool CatchesPresses(const engine::UiElement& e) {
+    return e.button || (e.image && e.image->raycastTarget && e.image->color.a > 0.0f);
+}
+
+// Whether `e` belongs to a screen shown above the target's own. What a press
+// passes through (a fade) and the guide's own canvas never count.
+bool Above(const engine::UiElement& e, const engine::UiElement& target, const engine::Canvas& guide) {
+    return e.canvas != target.canvas && e.canvas != &guide && e.canvas->sortingOrder >= target.canvas->sortingOrder &&
+           CatchesPresses(e);
+}
+
+// The target as drawn now, when the player can press it: it is shown, nothing
+// of another screen lies over its centre, and no pop-up is open over its
+// screen (a panel of another screen above it covering a fifth of the
+// screen or more: the player's eyes are on that).
+const engine::UiElement* PressableNow(const std::vector<engine::UiElement>& ui, const engine::Button& target,
+                                      const engine::Canvas& guide) {
+    const auto drawn = std::find_if(ui.begin(), ui.end(),
+                                    [&](const engine::UiElement& e) { return e.button == &target; });
+    if (drawn == ui.end()) return nullptr;
+    const engine::Vector2 centre = drawn->rect.center();
+    const float screen = static_cast<float>(engine::Screen::width) * static_cast<float>(engine::Screen::height);
+    for (auto e = drawn + 1; e != ui.end(); ++e) {
+        if (Under(*e->object, target.gameObject()) || !CatchesPresses(*e) || e->canvas == &guide) continue;
+        if (e->rect.Contains(centre)) return nullptr;
+        if (Above(*e, *drawn, guide) && e->rect.width * e->rect.height >= 0.2f * screen) return nullptr;
+    }
+    return &*drawn;
+}
+
+// Whether the bubble, at `bubble`, would lie over no control of a screen
+// shown above the target's own: a hint may cover a passing note, never
+// another screen's buttons.
+bool ClearOfScreensAbove(const std::vector<engine::UiElement>& ui, const engine::Rect& bubble,
+                         const engine::UiElement& target, const engine::Canvas& guide) {
+    return std::none_of(ui.begin(), ui.end(), [&](const engine::UiElement& e) {
+        return e.button && Above(e, target, guide) && Overlap(e.rect, bubble);
+    });
+}
+
+// Where a world object shows on screen, `radius` pixels about its centre,
+// through every camera that renders it; nothing for an object out of view or
+// not drawn (a sprite switched off).
+std::vector<engine::Rect> OnScreen(const engine::GameObject& object, float radius) {
+    std::vector<engine::Rect> rects;
+    const engine::SpriteRenderer* sprite = object.GetComponent<engine::SpriteRenderer>();
+    if (!object.activeInHierarchy() || (sprite && !engine::TakesPart(*sprite))) return rects;
+    engine::WorldList<engine::Camera>::ForEachTakingPart([&](const engine::Camera& camera) {
+        const engine::Vector3 at = camera.WorldToScreenPoint(object.transform().position());
+        const engine::Rect view = camera.pixelRect();
+        if (at.z > 0.0f && view.Contains({at.x, at.y}))
+            rects.push_back({at.x - radius, at.y - radius, 2 * radius, 2 * radius});
+    });
+    return rects;
+}
+
+}  // namespace
+
+void FirstVoyageGuide::Start() {
+    // Doing the thing is as good as reading about it.
+    for (const GuideStep& step : Steps)
+        for (const engine::Ref<engine::Button>& target : step.Targets)
+            if (target)
+                target->AddListener([guide = engine::Ref<FirstVoyageGuide>(*this), name = step.Name] {
+                    if (guide) guide->MarkSeen(name);
+                });
+    Hint->enabled = false;
+}
+
+void FirstVoyageGuide::LateUpdate() {
+    shown_ = -1;
+    const bool anyDue = std::any_of(Steps.begin(), Steps.end(), [](const GuideStep& s) { return !Seen(s.Name); });
+    Placement at;
+    if (anyDue) {
+        const std::vector<engine::UiElement> ui = engine::VisibleUi();
+        for (int k = 0; k < Steps.Length() && shown_ < 0; ++k) {
+            if (Seen(Steps[k].Name)) continue;
+            for (const engine::Ref<engine::Button>& button : Steps[k].Targets) {
+                const engine::UiElement* target = button ? PressableNow(ui, *button, *Hint) : nullptr;
+                if (!target) continue;
+                if (!PlaceAround(*target, Steps[k], ui, at)) continue;
+                shown_ = k;
+                break;
+            }
+        }
+    }
+    Showing = shown_ >= 0 ? Steps[shown_].Name : "";
+    Hint->enabled = shown_ >= 0;
+    if (shown_ < 0) return;
+    Words->text = Steps[shown_].Words;
+    const float scale = Hint->scaleFactor();
+    auto put = [scale](engine::RectTransform& rect, const engine::Rect& pixels) {
+        rect.anchorMin = rect.anchorMax = {0.0f, 0.0f};
+        rect.offsetMin = {pixels.x / scale, pixels.y / scale};
+        rect.offsetMax = {(pixels.x + pixels.width) / scale, (pixels.y + pixels.height) / scale};
+    };
+    put(*Ring, at.ring);
+    put(*Bubble, at.bubble);
+}
+
+void FirstVoyageGuide::Dismiss() {
+    if (shown_ >= 0) MarkSeen(Steps[shown_].Name);
+    shown_ = -1;
+    Showing = "";
+    Hint->enabled = false;
+}
+
+bool FirstVoyageGuide::Seen(const std::string& step) {
+    const std::vector<std::string> seen = SeenSteps();
+    return std::find(seen.begin(), seen.end(), step) != seen.end();
+}
+
+bool FirstVoyageGuide::AnySeen() { return !SeenSteps().empty(); }
+
+void FirstVoyageGuide::ShowAgain() { engine::Prefs::SetString(kSeenKey, ""); }
+
+void FirstVoyageGuide::MarkSeen(const std::string& step) {
+    if (Seen(step)) return;
+    const std::string seen = engine::Prefs::GetString(kSeenKey, "");
+    engine::Prefs::SetString(kSeenKey, seen.empty() ? step : seen + " " + step);
+}
+
+bool FirstVoyageGuide::PlaceAround(const engine::UiElement& drawn, const GuideStep& step,
+                                   const std::vector<engine::UiElement>& ui, Placement& at) const {
+    const engine::Rect& target = drawn.rect;
+    const float scale = Hint->scaleFactor();
+    const float margin = Margin * scale, padding = Padding * scale;
+    // The screen, less a margin: a bubble never meets its edge.
+    const engine::Rect screen{margin, margin, static_cast<float>(engine::Screen::width) - 2 * margin,
+                              static_cast<float>(engine::Screen::height) - 2 * margin};
+    const engine::Rect ring{target.x - margin, target.y - margin, target.width + 2 * margin,
+                            target.height + 2 * margin};
+    // Tall enough for the words once wrapped at the player's text size.
+    // One line as wide as the words where it fits, else as many as they need
+    // at the widest; a line broken at a word leaves room at its end, so a
+    // twentieth more letters are counted.
+    const float widest = std::min(kBubbleWidth * scale, screen.width);
+    const float em = Words->fontSize * engine::Text::sizeScale * scale;
+    const float letters = 1.05f * static_cast<float>(step.Words.size());
+    const float perLine = std::max(1.0f, std::floor((widest - 2 * padding) / (em * kLetterWidth)));
+    const float lines = std::ceil(letters / perLine);
+    const float width = lines > 1.0f ? widest : std::min(widest, letters * em * kLetterWidth + 2 * padding);
+    const engine::Vector2 size{width, lines * em * kLineHeight + 2 * padding};
+    std::vector<engine::Rect> keepClear;
+    for (const engine::Ref<engine::GameObject>& object : step.KeepClear)
+        if (object)
+            for (const engine::Rect& rect : OnScreen(*object, KeepClearRadius * scale)) keepClear.push_back(rect);
+    const auto clearOfObjects = [&keepClear](const engine::Rect& bubble) {
+        return std::none_of(keepClear.begin(), keepClear.end(),
+                            [&bubble](const engine::Rect& rect) { return Overlap(rect, bubble); });
+    };
+    for (const engine::Rect& bubble : HintPlaces(ring, size, screen, margin))
+        if (clearOfObjects(bubble) && ClearOfScreensAbove(ui, bubble, drawn, *Hint)) {
+            at = {ring, bubble};
+            return true;
+        }
+    return false;
+}
+
+}  // namespace starhop

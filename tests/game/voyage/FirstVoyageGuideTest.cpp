@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/files/Prefs.h"
+#include "engine/platform/headless/Harness.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/world/GameObject.h"
+#include "game/voyage/FirstVoyageGuide.h"
+
+using namespace starhop;
+
+namespace {
+
+engine::GameObject& UiObject(const std::string& name, engine::GameObject* parent, const engine::RectTransform& rect) {
+    engine::GameObject& object = engine::GameObject::Create(name);
+    if (parent) object.transform().SetParent(&parent->transform());
+    object.AddComponent<engine::RectTransform>(rect);
+    return object;
+}
+
+engine::Canvas& Screen(const std::string& name, int order) {
+    engine::GameObject& object = UiObject(name, nullptr, engine::RectTransform::Stretch({0, 0}, {1, 1}));
+    engine::Canvas& canvas = object.AddComponent<engine::Canvas>();
+    canvas.sortingOrder = order;
+    return canvas;
+}
+
+engine::Button& ButtonOn(engine::Canvas& canvas, const std::string& name, engine::Vector2 anchor) {
+    engine::GameObject& object =
+        UiObject(name, &canvas.gameObject(), engine::RectTransform::Fixed(anchor, {160, 60}));
+    object.AddComponent<engine::Image>();
+    return object.AddComponent<engine::Button>();
+}
+
+// A view with two buttons, a pop-up screen that can cover it, and the guide
+// with a step for each button.
+struct GuideFixture {
+    engine::Harness harness;
+    engine::Canvas& view = Screen("View", 0);
+    engine::Button& fly = ButtonOn(view, "Fly", {0.3f, 0.1f});
+    engine::Button& map = ButtonOn(view, "Map", {0.7f, 0.1f});
+    engine::Canvas& pause = Screen("Pause", 50);
+    engine::Canvas& hintCanvas = Screen("Guide", 62);
+    FirstVoyageGuide& guide = hintCanvas.gameObject().AddComponent<FirstVoyageGuide>();
+
+    GuideFixture() {
+        engine::Image& shade = UiObject("Shade", &pause.gameObject(), engine::RectTransform::Stretch({0, 0}, {1, 1}))
+                                   .AddComponent<engine::Image>();
+        shade.color = {0, 0, 0, 0.7f};
+        pause.enabled = false;
+        guide.Hint = hintCanvas;
+        guide.Ring = UiObject("Ring", &hintCanvas.gameObject(), {}).GetComponent<engine::RectTransform>();
+        // A bubble that catches presses, as the game's does.
+        engine::GameObject& bubble = UiObject("Bubble", &hintCanvas.gameObject(), {});
+        bubble.AddComponent<engine::Image>();
+        bubble.AddComponent<engine::Button>();
+        guide.Bubble = bubble.GetComponent<engine::RectTransform>();
+        guide.Words = UiObject("Words", &bubble, engine::RectTransform::Stretch({0, 0}, {1, 1}))
+                          .AddComponent<engine::Text>();
+        guide.Steps = {{"flight", "Fly sets off.", {fly}}, {"map", "The map.", {map}}};
+        harness.Step();
+    }
+};
+
+}  // namespace
+
+TEST(FirstVoyageGuide, ShowsTheFirstUnseenStepAndGoesWhenItsTargetIsPressed) {
+    GuideFixture f;
+    EXPECT_EQ(f.guide.Showing, "flight");
+    EXPECT_TRUE(f.hintCanvas.enabled);
+    EXPECT_EQ(f.guide.Words->text, "Fly sets off.");
+    // Beside the target, never over it.
+    const engine::Rect target = f.fly.gameObject().RequireComponent<engine::RectTransform>().ScreenRect();
+    const engine::Rect bubble = f.guide.Bubble->ScreenRect();
+    EXPECT_TRUE(bubble.y >= target.y + target.height || bubble.y + bubble.height <= target.y);
+
+    f.fly.Click();
+    f.harness.Step();
+    EXPECT_TRUE(FirstVoyageGuide::Seen("flight"));
+    EXPECT_EQ(f.guide.Showing, "map");
+    f.guide.Dismiss();  // the hint tapped
+    f.harness.Step();
+    EXPECT_EQ(f.guide.Showing, "");
+    EXPECT_FALSE(f.hintCanvas.enabled);
+    EXPECT_EQ(engine::Prefs::GetString(FirstVoyageGuide::kSeenKey), "flight map");
+
+    FirstVoyageGuide::ShowAgain();
+    f.harness.Step();
+    EXPECT_EQ(f.guide.Showing, "flight");
+}
+
+TEST(FirstVoyageGuide, AHintWaitsWhileItsTargetIsCoveredOrHiddenAndComesBack) {
+    GuideFixture f;
+    f.pause.enabled = true;  // a screen over the view: nothing there can be pressed
+    f.harness.Step();
+    EXPECT_EQ(f.guide.Showing, "");
+    EXPECT_FALSE(f.hintCanvas.enabled);
+
+    f.pause.enabled = false;
+    f.fly.gameObject().SetActive(false);  // the next step's target is still there
+    f.harness.Step();
+    EXPECT_EQ(f.guide.Showing, "map");
+
+    f.fly.gameObject().SetActive(true);  // never pressed nor dismissed: due again, first in order
+    f.harness.Step();
+    EXPECT_EQ(f.guide.Showing, "flight");
+    EXPECT_FALSE(FirstVoyageGuide::Seen("flight"));
+}
+
+TEST(FirstVoyageGuide, StepsSeenBeforeStayQuiet) {
+    GuideFixture f;
+    engine::Prefs::SetString(FirstVoyageGuide::kSeenKey, "flight map");  // as an earlier voyage left it
+    f.harness.Step();
+    EXPECT_EQ(f.guide.Showing, "");
+    EXPECT_FALSE(f.hintCanvas.enabled);
+}
+
+TEST(FirstVoyageGuide, AHintNeverLiesOverAScreenShownAboveItsTarget) {
+    GuideFixture f;
+    ASSERT_EQ(f.guide.Showing, "flight");
+    // A pop-up over the middle of the view: the Fly button's centre is clear,
+    // but the bubble would sit on the pop-up wherever it went beside it.
+    engine::Canvas& popup = Screen("Popup", 10);
+    UiObject("Popup Panel", &popup.gameObject(), engine::RectTransform::Stretch({0, 0.2f}, {1, 1}))
+        .AddComponent<engine::Image>();
+    UiObject("Popup Low", &popup.gameObject(), engine::RectTransform::Stretch({0, 0}, {0.2f, 0.2f}))
+        .AddComponent<engine::Image>();
+    UiObject("Popup High", &popup.gameObject(), engine::RectTransform::Stretch({0.4f, 0}, {1, 0.2f}))
+        .AddComponent<engine::Image>();
+    f.harness.Step();
+    EXPECT_NE(f.guide.Showing, "flight");
+    popup.enabled = false;
+    f.harness.Step();
+    EXPECT_EQ(f.guide.Showing, "flight");
+}

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/voyage/HintPlacement.h"
+
+using namespace starhop;
+
+namespace {
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+struct Case {
+    const char* where;
+    engine::Rect target;
+    engine::Rect expected;
+};
+
+}  // namespace
+
+TEST(HintPlacement, BesideTheTargetNeverOverItAndOnScreen) {
+    const engine::Rect screen{0, 0, 720, 1280};
+    const engine::Vector2 size{400, 100};
+    const Case cases[] = {
+        {"room above: above, centred", {260, 100, 200, 60}, {160, 170, 400, 100}},
+        {"at the top: below", {260, 1200, 200, 60}, {160, 1090, 400, 100}},
+        {"near the left edge: kept on screen", {0, 100, 100, 60}, {0, 170, 400, 100}},
+        {"near the right edge: kept on screen", {650, 100, 70, 60}, {320, 170, 400, 100}},
+        {"as tall as the screen, at the left: to the right", {0, 0, 200, 1280}, {210, 590, 400, 100}},
+        {"as tall as the screen, at the right: to the left", {520, 0, 200, 1280}, {110, 590, 400, 100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        const engine::Rect hint = PlaceHint(c.target, size, screen, 10);
+        EXPECT_FALSE(HintPlaces(c.target, size, screen, 10).empty());
+        EXPECT_FLOAT_EQ(hint.x, c.expected.x);
+        EXPECT_FLOAT_EQ(hint.y, c.expected.y);
+        EXPECT_FLOAT_EQ(hint.width, c.expected.width);
+        EXPECT_FLOAT_EQ(hint.height, c.expected.height);
+        EXPECT_FALSE(Overlap(hint, c.target));
+        EXPECT_TRUE(Inside(hint, screen));
+    }
+}
+
+TEST(HintPlacement, EveryPlaceOfferedFitsWholeBesideTheTarget) {
+    const engine::Rect screen{0, 0, 1280, 720};
+    const engine::Rect target{12, 12, 411, 58};  // a button in a bottom row
+    const std::vector<engine::Rect> places = HintPlaces(target, {440, 120}, screen, 8);
+    // Above (centred, then leaning right from the centre; leaning left is the
+    // centred place again, held at the edge), then to the right; no room
+    // below or to the left.
+    ASSERT_EQ(places.size(), 3u);
+    EXPECT_FLOAT_EQ(places[0].x, 0.0f);
+    EXPECT_FLOAT_EQ(places[1].x, 217.5f);
+    EXPECT_GT(places[1].y, target.y + target.height);
+    EXPECT_GT(places[2].x, target.x + target.width);
+    for (const engine::Rect& place : places) {
+        EXPECT_FALSE(Overlap(place, target));
+        EXPECT_TRUE(Inside(place, screen));
+    }
+    EXPECT_TRUE(HintPlaces({0, 0, 1280, 720}, {440, 120}, screen, 8).empty());
+}
