@@ -10,7 +10,6 @@
 #include "scenes/kit/AsteroidMeshes.h"
 #include "scenes/kit/Fades.h"
 #include "scenes/kit/LookDice.h"
-#include "scenes/kit/Meshes.h"
 #include "scenes/kit/SceneKit.h"
 #include "scenes/kit/WorldColours.h"
 #include "scenes/kit/Ui.h"
@@ -35,11 +34,13 @@ MainMenu& BuildMenuBackdrop(const std::string& planetLook) {
     spin.minRotaionSpeed = 3;
     spin.MaxRoationSpeed = 6;
     const engine::Color tint = look.colour->planetColour;
-    // Two shells, the outer fainter, so that the haze thins away from the ground.
-    for (const auto& [reach, opacity] : {std::pair{1.07f, 0.22f}, std::pair{1.16f, 0.12f}})
-        kit::MeshObject("Menu Planet Haze", meshes::Sphere(), "Unlit",
-                        {0.45f + 0.3f * tint.r, 0.7f + 0.2f * tint.g, 1.0f, opacity}, centre,
-                        Vector3(2.0f * 72.0f * reach));
+    // The haze is two discs through the planet's middle, facing the camera:
+    // the planet hides their centres and their rims ring it, the outer one
+    // fainter, so that the haze thins away from the ground.
+    for (const auto& [reach, opacity] : {std::pair{1.08f, 0.3f}, std::pair{1.2f, 0.14f}})
+        kit::Sprite("Menu Planet Haze", engine::SpriteRenderer::Shape::Circle,
+                    {0.45f + 0.3f * tint.r, 0.7f + 0.2f * tint.g, 1.0f, opacity}, centre, engine::kIdentityRotation,
+                    Vector3(2.0f * 72.0f * reach), 0);
 
     kit::LookDice dice(0x3e7a11d0);
     GameObject& orbit = GameObject::Create("Menu Moon Orbit");
@@ -58,11 +59,12 @@ MainMenu& BuildMenuBackdrop(const std::string& planetLook) {
         const float angle = 6.2831853f * (static_cast<float>(k) + dice.Between(-0.3f, 0.3f)) / 28.0f;
         const float reach = dice.Between(104.0f, 122.0f);
         const float grey = dice.Between(0.4f, 0.6f);
+        const float lift = dice.Between(-3.0f, 3.0f);
+        const float size = dice.Between(2.0f, 4.5f);
         GameObject& rock = kit::MeshObject("Menu Belt Rock", meshes::Asteroid(k), "Standard",
                                            {grey, grey * 0.95f, grey * 0.9f, 1},
-                                           {reach * std::cos(angle), dice.Between(-3, 3), reach * std::sin(angle)},
-                                           Vector3(dice.Between(2.0f, 4.5f)), &belt);
-        rock.AddComponent<engine::Spin>().DegreesPerSecond = {dice.Between(-40, 40), dice.Between(-40, 40), 0};
+                                           {reach * std::cos(angle), lift, reach * std::sin(angle)}, Vector3(size), &belt);
+        rock.AddComponent<engine::Spin>().DegreesPerSecond = dice.Within({-40, -40, 0}, {40, 40, 0});
     }
     // The scene comes in out of the dark.
     kit::AddViewFade({camera});

@@ -154,13 +154,15 @@ void BuildAsteroidField(Wiring& w) {
         rock.tag = "Astroid";
         const float heading = 90.0f + skew[static_cast<std::size_t>(k) % skew.size()];
         rock.transform().localRotation = engine::EulerDegrees(0, heading, 0);
-        const float grey = dice.Between(0.36f, 0.56f), warmth = dice.Between(0.0f, 0.1f);
-        GameObject& body = kit::MeshObject("Asteroid Rock", meshes::Asteroid(dice.Below(meshes::kAsteroidShapes)),
-                                           "Standard", {grey + warmth, grey, grey - warmth * 0.6f, 1.0f}, Vector3(0.0f),
-                                           Vector3(dice.Between(1.5f, 1.9f)), &rock);
-        body.transform().localRotation = engine::EulerDegrees(dice.Between(0, 360), dice.Between(0, 360), 0);
-        body.AddComponent<engine::Spin>().DegreesPerSecond = {dice.Between(-90, 90), dice.Between(-60, 60),
-                                                              dice.Between(-40, 40)};
+        const float grey = dice.Between(0.36f, 0.56f);
+        const float warmth = dice.Between(0.0f, 0.1f);
+        const int shape = dice.Below(meshes::kAsteroidShapes);
+        const float size = dice.Between(1.5f, 1.9f);
+        GameObject& body = kit::MeshObject("Asteroid Rock", meshes::Asteroid(shape), "Standard",
+                                           {grey + warmth, grey, grey - warmth * 0.6f, 1.0f}, Vector3(0.0f),
+                                           Vector3(size), &rock);
+        body.transform().localRotation = dice.AnyTurn();
+        body.AddComponent<engine::Spin>().DegreesPerSecond = dice.Within({-90, -60, -40}, {90, 60, 40});
         auto& collider = rock.AddComponent<engine::SphereCollider>();
         collider.isTrigger = true;
         collider.radius = 1.1f;

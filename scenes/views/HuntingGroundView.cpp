@@ -92,9 +92,10 @@ GameObject& Beast(GameObject& templates, int index, Color hide, kit::LookDice& d
     std::vector<meshes::Placement> ridge;
     for (std::size_t k = 0; k < along.size(); ++k) {
         const float side = k % 2 == 0 ? 1.0f : -1.0f;
+        const float lean = side * dice.Between(38, 52);
+        const float rake = dice.Between(-12, 12);
         ridge.push_back({meshes::Octahedron(), {along[k], 5.5f, side * 1.5f},
-                         {1.5f, 5.2f - 0.5f * static_cast<float>(k), 1.5f},
-                         engine::EulerDegrees(side * dice.Between(38, 52), 0, dice.Between(-12, 12))});
+                         {1.5f, 5.2f - 0.5f * static_cast<float>(k), 1.5f}, engine::EulerDegrees(lean, 0, rake)});
     }
     kit::MeshObject("Beast Crystals", meshes::Merged(name + " crystals", ridge), "Unlit", glow, Vector3(0.0f),
                     Vector3(1.0f), &body);
@@ -122,7 +123,7 @@ void Land(kit::LookDice& dice) {
     shape.cells = 20;
     shape.relief = 6.0f;
     shape.roughness = 0.009f;
-    shape.noiseCentre = {dice.Between(-50, 50), dice.Between(-50, 50), dice.Between(-50, 50)};
+    shape.noiseCentre = dice.Within(Vector3(-50.0f), Vector3(50.0f));
     const std::vector<std::shared_ptr<engine::Mesh>> bands = meshes::TerrainBands(shape);
     // Damp hollows, meadow, dry rises and bare tops.
     const std::array<Color, 4> colours = {Color{0.24f, 0.36f, 0.3f, 1}, {0.31f, 0.45f, 0.3f, 1},
@@ -135,8 +136,7 @@ void Land(kit::LookDice& dice) {
         boulders.push_back({meshes::Asteroid(dice.Below(meshes::kAsteroidShapes)),
                             {dice.Between(-kGroundHalfWidth, kGroundHalfWidth), -3.0f,
                              dice.Between(-kGroundHalfHeight, kGroundHalfHeight)},
-                            Vector3(dice.Between(6, 10)),
-                            engine::EulerDegrees(dice.Between(0, 360), dice.Between(0, 360), 0)});
+                            Vector3(dice.Between(6, 10)), dice.AnyTurn()});
     kit::MeshObject("Boulders", meshes::Merged("boulders", boulders), "Standard", {0.42f, 0.4f, 0.34f, 1}, kCentre,
                     Vector3(1.0f));
     std::vector<meshes::Placement> bushes;

@@ -23,7 +23,7 @@ void BuildPlanetDescriptions(Wiring& w) {
     // What the planet holds on top, in the accent; what its sky is like below.
     engine::Text& profile = ui::Label(panel, "Planet Profile", ui::Top(58, 4, 8), "", ui::kSmallSize,
                                       TextAnchor::MiddleCenter, ui::kAccent);
-    engine::Text& note = ui::Label(panel, "Planet Description", ui::Between({0, 0}, {1, 1}, {8, 62}, {8, 4}), "",
+    engine::Text& note = ui::Label(panel, "Planet Description", ui::Between({0, 0}, {1, 1}, {8, 4}, {8, 62}), "",
                                    ui::kSmallSize, TextAnchor::MiddleCenter, ui::kInk);
 
     SelectedPlanetText& chosen = canvas.gameObject().AddComponent<SelectedPlanetText>();

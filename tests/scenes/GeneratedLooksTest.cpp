@@ -88,6 +88,8 @@ TEST(GeneratedLooks, TheDiceFollowTheSeedWithoutDrawingFromIt) {
         const int pick = a.Below(6);
         EXPECT_GE(pick, 0);
         EXPECT_LT(pick, 6);
+        const Vector3 v = a.Within({-1, 10, 100}, {1, 20, 200});
+        EXPECT_TRUE(v.x >= -1 && v.x < 1 && v.y >= 10 && v.y < 20 && v.z >= 100 && v.z < 200);
     }
     EXPECT_EQ(engine::Random::State(), before);
     engine::Random::InitState(8);
