@@ -477,7 +477,9 @@ void DemoPilot::Fly() {
 void DemoPilot::Dodge() {
     const MiniGameAsteroids* game = Find<MiniGameAsteroids>("Field Ship");
     const engine::Camera* camera = Find<engine::Camera>("Asteroid Camera");
-    if (!game || !camera || !game->StartGame) {
+    // A voyage lost among the rocks freezes the field mid-game: the end is
+    // on the lose screen.
+    if (!game || !camera || !game->StartGame || Shown("Lose Title")) {
         if (held_) Release();
         mode_ = Mode::Idle;
         return;

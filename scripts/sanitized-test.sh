@@ -33,7 +33,7 @@ export ASAN_OPTIONS="$common:detect_leaks=1:strict_string_checks=1:detect_stack_
 # driver is never unloaded: its memory stays reachable and nothing needs
 # suppressing. ASan must then let a library come before its own runtime.
 # Only the tests get it, not the compilers.
-driver=/usr/lib/$(gcc -print-multiarch)/dri/swrast_dri.so
+driver=/usr/lib/$(gcc -print-multiarch 2>/dev/null || true)/dri/swrast_dri.so
 tests_env=()
 if [ "$sanitizers" != thread ] && [ -f "$driver" ]; then
   tests_env=(env "LD_PRELOAD=$driver${LD_PRELOAD:+:$LD_PRELOAD}")

@@ -10,10 +10,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -144,10 +144,18 @@ void Report(const Settings& settings, const std::vector<Voyage>& voyages) {
                 "menu to the voyage's end. The careful pilot reads the map, tops the tanks up, cures the sick,\n"
                 "dodges rocks and hunts; the careless one forgets every other store and shops at the rest only\n"
                 "with the fuel gauge under half, for a little fuel and no food, cures nobody, declines every hunt,\n"
-                "sits still among the rocks and picks planets without reading them. The same seeds play in every column.\n\n",
+                "sits still among the rocks and picks planets without reading them. The same seeds play in every column.\n"
+                "The suite plays a few of these voyages (tests/play/FairnessTest.cpp); this report is too long for it.\n\n",
                 settings.voyages, settings.voyages, static_cast<unsigned long long>(settings.firstSeed),
                 static_cast<unsigned long long>(settings.firstSeed),
                 static_cast<unsigned long long>(settings.firstSeed + settings.voyages - 1));
+
+    std::printf("What each difficulty scales (Standard is the content as it stands):\n\n"
+                "| | store prices | what events take | asteroid launches |\n|---|---|---|---|\n");
+    for (Difficulty::Level level : {Difficulty::Level::Relaxed, Difficulty::Level::Standard, Difficulty::Level::Hard})
+        std::printf("| %s | ×%.2g | ×%.2g | ×%.2g |\n", Difficulty::Name(level).c_str(), Difficulty::PriceScale(level),
+                    Difficulty::CostScale(level), Difficulty::PaceScale(level));
+    std::printf("\n");
 
     std::vector<std::vector<const Voyage*>> by(columns);
     for (const Voyage& v : voyages) by[v.column].push_back(&v);
@@ -293,6 +301,8 @@ int Run(const Settings& settings) {
         }
         std::fclose(out);
     }
+    std::sort(voyages.begin(), voyages.end(),
+              [](const Voyage& a, const Voyage& b) { return std::tie(a.column, a.seed) < std::tie(b.column, b.seed); });
     Report(settings, voyages);
     return 0;
 }

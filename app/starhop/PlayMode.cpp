@@ -7,6 +7,7 @@
 #include "app/starhop/WindowSettings.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/core/Random.h"
+#include "engine/files/AtomicFile.h"
 #include "engine/loop/SceneManager.h"
 #include "engine/platform/sdl/GameWindow.h"
 #include "scenes/builders/Scenes.h"
@@ -25,6 +26,8 @@ int RunPlay(const Options& options) {
         return 1;
     }
     UsePlayerFolders(options);
+    // Saves are written on a thread of their own, off the frame.
+    engine::AtomicFile::UseWriter(true);
     engine::Random::InitState(options.seed ? *options.seed
                                            : static_cast<std::uint64_t>(
                                                  std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -39,6 +42,8 @@ int RunPlay(const Options& options) {
         engine::SceneManager::LoadScene(0);
     }
     engine::FrameLoop(*window).Run();
+    // Whatever was saved as the game quit is on the disk before it ends.
+    engine::AtomicFile::UseWriter(false);
     return 0;
 }
 

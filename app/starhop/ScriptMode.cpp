@@ -10,6 +10,7 @@
 #include "app/starhop/WindowSettings.h"
 #include "engine/input/Input.h"
 #include "engine/core/Log.h"
+#include "engine/files/AtomicFile.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/sdl/GameWindow.h"
 #include "engine/platform/headless/Harness.h"
@@ -103,9 +104,14 @@ int RunScript(const Options& options) {
     }
     engine::Harness harness(options.width, options.height, options.seed.value_or(1), watched.get());
     UseDataFolder(options);
+    // Saves go through the writer thread as in play, so that a script (and
+    // a kill while one runs) meets the files as a player's game leaves them.
+    engine::AtomicFile::UseWriter(true);
     RegisterGameScenes();
     engine::ScriptRunner runner(harness, std::cout, std::cerr);
-    return runner.RunFile(options.file);
+    const int status = runner.RunFile(options.file);
+    engine::AtomicFile::UseWriter(false);
+    return status;
 }
 
 // Plays in a window, one game frame of exactly Harness::kFrameTime for every

@@ -87,4 +87,9 @@ std::shared_ptr<const AudioClip> PendingClip::Poll() {
     return progress.clip;
 }
 
+bool PendingClip::Finished() const {
+    const std::lock_guard<std::mutex> lock(progress_->mutex);
+    return progress_->finished;
+}
+
 }  // namespace engine

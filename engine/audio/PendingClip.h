@@ -38,6 +38,10 @@ public:
     // The clip once it is made, null until then and for good when the work
     // failed (what it threw is logged by the first Poll after).
     std::shared_ptr<const AudioClip> Poll();
+    // Whether the work is over, made or failed, so that a Poll would do none:
+    // whoever waits on several clips made in slices can poll one unfinished
+    // clip a frame and still take every finished one.
+    bool Finished() const;
 
 private:
     struct Progress;  // shared with a worker, which may outlive this

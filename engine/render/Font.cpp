@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
@@ -36,6 +35,7 @@ struct Range {
 constexpr Range kRanges[] = {{0x20, 95}, {0xA0, 96}, {0x2010, 24}, {0x20AC, 1},
                              {0x2190, 10}, {0x25A0, 96}, {0xFFFD, 1}};
 constexpr int kMaxAtlases = 24;
+constexpr int kLargestSide = 4096;
 
 const std::unordered_map<char32_t, int>& GlyphIndex() {
     static const std::unordered_map<char32_t, int> index = [] {
@@ -48,6 +48,15 @@ const std::unordered_map<char32_t, int>& GlyphIndex() {
     return index;
 }
 
+// The code point at a place in the atlas's order.
+char32_t CodePointAt(std::size_t index) {
+    for (const Range& range : kRanges) {
+        if (index < static_cast<std::size_t>(range.count)) return range.first + static_cast<char32_t>(index);
+        index -= static_cast<std::size_t>(range.count);
+    }
+    return U'?';
+}
+
 // The fonts ship with the game's assets, so that every host (a browser
 // included) finds the same faces.
 std::string FontFolder() {
@@ -55,11 +64,15 @@ std::string FontFolder() {
     return folder && *folder ? std::string(folder) : Resources::AssetFolder() + "/fonts";
 }
 
+// In one read, not a character at a time: the faces are most of a megabyte.
 bool ReadFile(const std::string& path, std::vector<unsigned char>& data) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !data.empty();
+    const std::streamoff size = in.tellg();
+    if (size <= 0) return false;
+    data.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    return static_cast<bool>(in.read(reinterpret_cast<char*>(data.data()), size));
 }
 
 // stb_truetype trusts the file: in a truncated or damaged font it reads
@@ -85,7 +98,59 @@ const Font::Glyph& Font::Atlas::glyph(char32_t codePoint) const {
     const auto& index = GlyphIndex();
     auto found = index.find(codePoint);
     if (found == index.end()) found = index.find(U'?');
-    return glyphs.at(static_cast<std::size_t>(found->second));
+    auto at = static_cast<std::size_t>(found->second);
+    // The face lacks it, and its missing-glyph box went to an earlier one.
+    if (boxes.at(at).placed && boxes[at].width == 0) at = static_cast<std::size_t>(index.at(U'?'));
+    if (!drawn.at(at)) Draw(at);
+    return glyphs.at(at);
+}
+
+void Font::Atlas::Draw(std::size_t index) const {
+    drawn[index] = true;
+    const Box& box = boxes[index];
+    if (!box.placed || box.width == 0) return;
+    // Drawn into a blank buffer of its own, a pixel wider and taller than its
+    // box, and sent with that blank margin: the glyph then has a blank texel
+    // on every side of it, which is all that its quads ever sample beyond it.
+    const int stride = box.width + 1;
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(stride) * (box.height + 1), 0);
+    stbtt_pack_context context;
+    if (!stbtt_PackBegin(&context, pixels.data(), stride, box.height + 1, stride, 1, nullptr)) return;
+    stbtt_PackSetOversampling(&context, oversample, 1);
+    stbtt_packedchar drawnGlyph{};
+    stbtt_pack_range range{};
+    range.font_size = STBTT_POINT_SIZE(static_cast<float>(pixelsPerEm));
+    range.first_unicode_codepoint_in_range = static_cast<int>(CodePointAt(index));
+    range.num_chars = 1;
+    range.chardata_for_range = &drawnGlyph;
+    range.h_oversample = static_cast<unsigned char>(oversample);
+    range.v_oversample = 1;
+    stbrp_rect local{};
+    local.w = static_cast<stbrp_coord>(box.width);
+    local.h = static_cast<stbrp_coord>(box.height);
+    local.was_packed = 1;
+    const bool made = stbtt_PackFontRangesRenderIntoRects(&context, &face->info, &range, 1, &local) != 0;
+    stbtt_PackEnd(&context);
+    if (!made) return;
+
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, stride);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, box.x, box.y, std::min(stride, width - box.x),
+                    std::min(box.height + 1, height - box.y), GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+
+    const float across = 1.0f / static_cast<float>(width), down = 1.0f / static_cast<float>(height);
+    Glyph& g = glyphs[index];
+    g.left = drawnGlyph.xoff;
+    g.right = drawnGlyph.xoff2;
+    g.top = -drawnGlyph.yoff;
+    g.bottom = -drawnGlyph.yoff2;
+    g.u0 = static_cast<float>(box.x + drawnGlyph.x0) * across;
+    g.v0 = static_cast<float>(box.y + drawnGlyph.y0) * down;
+    g.u1 = static_cast<float>(box.x + drawnGlyph.x1) * across;
+    g.v1 = static_cast<float>(box.y + drawnGlyph.y1) * down;
+    g.advance = drawnGlyph.xadvance;
 }
 
 std::unique_ptr<Font> Font::Load() {
@@ -112,61 +177,56 @@ Font::~Font() {
 }
 
 Font::Atlas Font::Bake(const Face& face, int pixelsPerEm) const {
-    std::vector<stbtt_packedchar> packed(GlyphIndex().size());
+    Atlas atlas;
+    atlas.face = &face;
+    atlas.pixelsPerEm = pixelsPerEm;
+    // Small text gains from sub-pixel placement; large text does not need it.
+    atlas.oversample = pixelsPerEm < 40 ? 2 : 1;
+
     std::vector<stbtt_pack_range> ranges;
-    std::size_t offset = 0;
     for (const Range& range : kRanges) {
         stbtt_pack_range r{};
         r.font_size = STBTT_POINT_SIZE(static_cast<float>(pixelsPerEm));
         r.first_unicode_codepoint_in_range = static_cast<int>(range.first);
         r.num_chars = range.count;
-        r.chardata_for_range = packed.data() + offset;
-        offset += static_cast<std::size_t>(range.count);
         ranges.push_back(r);
     }
-    // Small text gains from sub-pixel placement; large text does not need it.
-    const unsigned oversample = pixelsPerEm < 40 ? 2 : 1;
-    std::vector<unsigned char> pixels;
-    int side = 256;
-    for (;;) {
-        pixels.assign(static_cast<std::size_t>(side) * side, 0);
-        stbtt_pack_context context;
-        bool fits = false;
-        if (stbtt_PackBegin(&context, pixels.data(), side, side, 0, 1, nullptr)) {
-            stbtt_PackSetOversampling(&context, oversample, 1);
-            fits = stbtt_PackFontRanges(&context, face.data.data(), 0, ranges.data(),
-                                        static_cast<int>(ranges.size())) != 0;
-            stbtt_PackEnd(&context);
-        }
-        // At the largest side whatever did not fit is left blank.
-        if (fits || side >= 4096) break;
-        side *= 2;
+    // The glyphs' boxes are measured once, then packed into ever larger
+    // rectangles, each twice the one before, until they all fit; at the
+    // largest, what does not fit is left out.
+    const std::size_t count = GlyphIndex().size();
+    std::vector<stbrp_rect> measured(count), packed;
+    int width = 256, height = 256;
+    for (bool first = true;; first = false) {
+        stbtt_pack_context context;  // placing only: nothing is drawn here
+        if (!stbtt_PackBegin(&context, nullptr, width, height, 0, 1, nullptr)) break;
+        stbtt_PackSetOversampling(&context, atlas.oversample, 1);
+        if (first)
+            stbtt_PackFontRangesGatherRects(&context, &face.info, ranges.data(), static_cast<int>(ranges.size()),
+                                            measured.data());
+        packed = measured;
+        stbtt_PackFontRangesPackRects(&context, packed.data(), static_cast<int>(packed.size()));
+        stbtt_PackEnd(&context);
+        const bool fits = std::all_of(packed.begin(), packed.end(), [](const stbrp_rect& box) { return box.was_packed; });
+        if (fits || height >= kLargestSide) break;
+        (width > height ? height : width) *= 2;
     }
+    atlas.width = width;
+    atlas.height = height;
+    for (const stbrp_rect& box : packed) atlas.boxes.push_back({box.x, box.y, box.w, box.h, box.was_packed != 0});
+    atlas.glyphs.assign(count, Glyph{});
+    atlas.drawn.assign(count, false);
 
-    Atlas atlas;
     const float scale = stbtt_ScaleForMappingEmToPixels(&face.info, static_cast<float>(pixelsPerEm));
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&face.info, &ascent, &descent, &gap);
     atlas.metrics = {ascent * scale, descent * scale, (ascent - descent + gap) * scale};
-    atlas.glyphs.reserve(packed.size());
-    const float inverse = 1.0f / static_cast<float>(side);
-    for (const stbtt_packedchar& c : packed) {
-        Glyph g;
-        g.left = c.xoff;
-        g.right = c.xoff2;
-        g.top = -c.yoff;
-        g.bottom = -c.yoff2;
-        g.u0 = c.x0 * inverse;
-        g.v0 = c.y0 * inverse;
-        g.u1 = c.x1 * inverse;
-        g.v1 = c.y1 * inverse;
-        g.advance = c.xadvance;
-        atlas.glyphs.push_back(g);
-    }
+
+    // Left unset: every glyph brings its own blank border (Atlas::Draw), and
+    // no quad samples the texels between.
     glGenTextures(1, &atlas.texture);
     glBindTexture(GL_TEXTURE_2D, atlas.texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, side, side, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

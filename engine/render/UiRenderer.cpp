@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusNavigator.h"
+#include "engine/ui/FocusTarget.h"
 #include "engine/ui/GUI.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTree.h"
@@ -131,14 +132,10 @@ void UiRenderer::Outline(const Rect& shape, float thickness, Color color, float 
 // Two rings around the button, a dark one under a bright one, so the focus
 // shows on light and dark backgrounds alike; a gap keeps them off the
 // button's own edge.
-void UiRenderer::DrawFocus(const UiElement& focused) {
-    const float unit = std::max(1.0f, focused.scale);
+void UiRenderer::DrawFocus(const Rect& r, float scale, float corner) {
+    const float unit = std::max(1.0f, scale);
     const float gap = 3.0f * unit, ring = 3.0f * unit, shadow = 1.5f * unit;
-    const float corner = focused.image ? focused.image->cornerRadius * focused.scale : 0.0f;
-    const auto around = [&focused](float by) {
-        const Rect& r = focused.rect;
-        return Rect{r.x - by, r.y - by, r.width + 2.0f * by, r.height + 2.0f * by};
-    };
+    const auto around = [&r](float by) { return Rect{r.x - by, r.y - by, r.width + 2.0f * by, r.height + 2.0f * by}; };
     const float outer = gap + ring + shadow;
     Outline(around(outer), ring + 2.0f * shadow, Color{0.0f, 0.0f, 0.0f, 0.55f}, corner + outer);
     Outline(around(gap + ring), ring, Color{0.96f, 0.97f, 1.0f, 1.0f}, corner + gap + ring);
@@ -214,8 +211,10 @@ void UiRenderer::Render(int width, int height) {
 
     const Button* focusedButton = FocusNavigator::focused();
     std::optional<UiElement> focused;
+    float uiScale = 1.0f;  // rings round targets in the world grow with the UI
     for (const UiElement& element : VisibleUi()) {
         if (focusedButton && element.button == focusedButton) focused = element;
+        uiScale = std::max(uiScale, element.scale);
         const Rect& r = element.rect;
         if (element.image || element.button) {
             Color color = element.image ? element.image->color : Color::white();
@@ -239,7 +238,12 @@ void UiRenderer::Render(int width, int height) {
         }
     }
 
-    if (focused) DrawFocus(*focused);
+    if (focused)
+        DrawFocus(focused->rect, focused->scale,
+                  focused->image ? focused->image->cornerRadius * focused->scale : 0.0f);
+    if (const FocusTarget* target = FocusNavigator::focusedTarget())
+        if (const std::optional<FocusTarget::Area> area = target->FocusArea())
+            DrawFocus(area->rect, uiScale, area->cornerRadius);
 
     // Immediate-mode buttons: rectangles with a top-left origin, pressed while
     // the pointer is held on them.

@@ -44,8 +44,9 @@ private:
     void Fill(const Rect& shape, float x0, float y0, float x1, float y1, Color color, float radius);
     // A band `thickness` pixels wide just inside the rounded rectangle's edge.
     void Outline(const Rect& shape, float thickness, Color color, float radius);
-    // The ring around the button that has the menu focus, if one has.
-    void DrawFocus(const UiElement& focused);
+    // The menu focus's ring round what has it: a button's rectangle, or a
+    // target's in the world, with its corners' radius.
+    void DrawFocus(const Rect& rect, float scale, float cornerRadius);
     // `pixelsPerEm` is the size the layout was made for; the text grows by
     // `grownBy` (the player's text size) as far as its rectangle holds it.
     void DrawText(const std::string& text, const Rect& rect, TextAnchor alignment, float pixelsPerEm, float grownBy,

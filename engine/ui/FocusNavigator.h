@@ -15,16 +15,24 @@
 // focus); there on the first in reading order of the buttons just appeared,
 // else on the one nearest to where it was. It stays shown across scene
 // loads, so a player on the keyboard stays on the keys.
+//
+// Beside buttons it reaches targets in the world (engine/ui/FocusTarget),
+// where they show and no UI that takes presses covers them; Submit presses
+// them. They lie under every canvas, and a focus on one yields only to a
+// pop-up: to buttons on a canvas that had none to offer the frame before,
+// not to one more button among controls already there.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/graphics/Camera.h"
+#include "engine/world/Component.h"
 
 namespace engine {
 
 class Button;
+class FocusTarget;
 
 class FocusNavigator {
 public:
@@ -35,8 +43,13 @@ public:
 
     // Once a frame, after the frame's pointer events (EventSystem::Dispatch).
     static void Navigate();
-    // The focused button while the focus shows; null otherwise.
-    static Button* focused() { return shown_ ? focused_.get() : nullptr; }
+    // The focused button while the focus shows; null otherwise, and while
+    // it is on a target in the world.
+    static Button* focused();
+    // The focused target in the world while the focus shows; null otherwise.
+    static FocusTarget* focusedTarget();
+    // Whether the focus shows and rests on something: what Submit would press.
+    static bool hasFocus() { return shown_ && focused_; }
     static bool shown() { return shown_; }
 
     // A new scene: its buttons are all new; the focus stays shown.
@@ -49,9 +62,11 @@ private:
     static void LetGo();
 
     inline static bool shown_ = false;
-    inline static Ref<Button> focused_;
+    inline static Ref<Component> focused_;  // a Button or a FocusTarget
     inline static std::optional<Rect> focusedRect_;  // where it was last frame
-    inline static std::vector<Ref<Button>> reachableBefore_;
+    // What it could reach last frame, and the layer each one lay on.
+    inline static std::vector<Ref<Component>> reachableBefore_;
+    inline static std::vector<int> layersBefore_;
     inline static std::string repeating_;  // the held menu button that repeats
     inline static float repeatIn_ = 0.0f;
     inline static std::string holding_;    // the virtual button a focused HoldButton holds

@@ -5,6 +5,7 @@
 //     STARHOP_SAVE(ShipStats, Fuel, 0, 100);               // a class-wide field, in a range
 //     STARHOP_SAVE(MovingSpeed, Shipmoving);               // a bool needs none
 //     STARHOP_SAVE_FIELD(Store, MaxFuel, 0, 1000);         // a field of every object carrying Store
+//     STARHOP_SAVE_SINCE(2, Log, Seconds, 0, 1e9);         // a field files hold from format version 2 on
 //
 // A class-wide field saves as "Class.field"; a per-object field as
 // "Class.field" holding {object name: value} for every object that carries
@@ -13,12 +14,24 @@
 // back is outside input: CheckAll refuses anything of the wrong type, out of
 // its range, not finite, or naming an object that is not there, before
 // LoadAll puts a single value back, so a refused file changes nothing.
+//
+// Files outlive the program that wrote them. A game counts its save format's
+// version up whenever it adds fields, and registers each new field with the
+// version from which files hold it (STARHOP_SAVE_SINCE; the others exist
+// from version 1). A file of version N must hold every field that exists at
+// N; a field added after N may be absent, and then keeps the value the game
+// gave it as it set the scene up. Whether a version is one the game can read
+// at all (none newer than its own) is the game's to say.
+//
 // The engine knows no game: what is registered, and so what a saved game is,
 // is the game's business.
 #include <cmath>
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -39,6 +52,7 @@ public:
         // "" when the value may be loaded, otherwise what is wrong with it.
         std::function<std::string(const SavedValue&)> check;
         std::function<void(const SavedValue&)> load;
+        int since = 1;  // the first version of the save format that holds it
     };
 
     static bool Add(Entry entry);
@@ -46,14 +60,15 @@ public:
     // `low` and `high` bound a number (both included), or the length of a
     // string (`high`); a bool takes neither.
     template <class T>
-    static bool AddStatic(const std::string& key, T& field, double low = 0, double high = kLongestText) {
+    static bool AddStatic(int since, const std::string& key, T& field, double low = 0, double high = kLongestText) {
         return Add({key, [&field] { return SavedValue(field); },
                     [low, high](const SavedValue& v) { return CheckValue<T>(v, low, high); },
-                    [&field](const SavedValue& v) { field = FromSaved<T>(v); }});
+                    [&field](const SavedValue& v) { field = FromSaved<T>(v); }, since});
     }
 
     template <class C, class T>
-    static bool AddMember(const std::string& key, T C::*member, double low = 0, double high = kLongestText) {
+    static bool AddMember(int since, const std::string& key, T C::*member, double low = 0,
+                          double high = kLongestText) {
         return Add({key,
                     [member] {
                         SavedValue all = SavedValue::object();
@@ -76,33 +91,62 @@ public:
                     },
                     [member](const SavedValue& v) {
                         ForEachCarrier<C>([&](const std::string& name, C& c) { c.*member = FromSaved<T>(v.at(name)); });
-                    }});
+                    },
+                    since});
     }
 
     static SavedValue SaveAll();
-    // The first problem, as "key: what is wrong", or "" when all may be loaded.
-    static std::string CheckAll(const SavedValue& all);
+    // The first problem, as "key: what is wrong", or "" when all may be
+    // loaded, for a file of save format `version`.
+    static std::string CheckAll(const SavedValue& all, int version);
+    // Puts back every field the file holds; the others keep their values.
     static void LoadAll(const SavedValue& all);
 
     static constexpr double kLongestText = 256;
+
+    // The objects of the world, with their components grouped by class, in
+    // one walk: while one is open, every ForEachCarrier reads it instead of
+    // walking the world again, so a save walks the objects once, however
+    // many fields it gathers. Open one only where nothing is created or
+    // destroyed while it is (SaveAll and CheckAll open one unless one is).
+    class OneWalk {
+    public:
+        OneWalk();
+        ~OneWalk();
+        OneWalk(const OneWalk&) = delete;
+        OneWalk& operator=(const OneWalk&) = delete;
+
+        // Every object carrying the class `cast` finds (the component cast to
+        // it, or null), once, under its saved name, in creation order.
+        using Cast = void* (*)(Component*);
+        const std::vector<std::pair<std::string, void*>>& Carriers(std::type_index type, Cast cast);
+
+    private:
+        struct Slot {
+            std::size_t object;  // index into objects_
+            std::size_t order;   // of the walk: the world's order, then the object's
+            Component* component;
+        };
+        std::vector<const GameObject*> objects_;
+        // By each component's own class, in walk order.
+        std::unordered_map<std::type_index, std::vector<Slot>> byClass_;
+        std::unordered_map<std::type_index, std::vector<std::pair<std::string, void*>>> carriers_;
+        OneWalk* outer_;
+    };
 
     // Every object of the world carrying C, in creation order, under the
     // name its value is saved by.
     template <class C>
     static void ForEachCarrier(const std::function<void(const std::string&, C&)>& visit) {
-        std::vector<std::pair<std::string, int>> seen;
-        for (const auto& object : World::Current().objects()) {
-            if (object->destroyPending()) continue;
-            for (const auto& component : object->components()) {
-                auto* typed = dynamic_cast<C*>(component.get());
-                if (!typed) continue;
-                int n = 1;
-                for (auto& [name, count] : seen)
-                    if (name == object->name) n = ++count;
-                if (n == 1) seen.emplace_back(object->name, 1);
-                visit(n == 1 ? object->name : object->name + "#" + std::to_string(n), *typed);
-                break;
-            }
+        const auto cast = [](Component* component) -> void* { return dynamic_cast<C*>(component); };
+        const auto walk = [&](OneWalk& open) {
+            for (const auto& [name, carrier] : open.Carriers(typeid(C), cast)) visit(name, *static_cast<C*>(carrier));
+        };
+        if (open_) {
+            walk(*open_);
+        } else {
+            OneWalk fresh;
+            walk(fresh);
         }
     }
 
@@ -133,14 +177,18 @@ public:
 
 private:
     static std::vector<Entry>& Entries();
+    inline static OneWalk* open_ = nullptr;
 };
 
 }  // namespace engine
 
-#define STARHOP_SAVE(Class, field, ...)                                     \
-    [[maybe_unused]] static const bool starhop_save_##Class##_##field =     \
-        ::engine::SavedFields::AddStatic(#Class "." #field, Class::field __VA_OPT__(, ) __VA_ARGS__)
+#define STARHOP_SAVE_SINCE(version, Class, field, ...)                                                 \
+    [[maybe_unused]] static const bool starhop_save_##Class##_##field =                                \
+        ::engine::SavedFields::AddStatic(version, #Class "." #field, Class::field __VA_OPT__(, ) __VA_ARGS__)
 
-#define STARHOP_SAVE_FIELD(Class, field, ...)                                     \
-    [[maybe_unused]] static const bool starhop_save_field_##Class##_##field =     \
-        ::engine::SavedFields::AddMember(#Class "." #field, &Class::field __VA_OPT__(, ) __VA_ARGS__)
+#define STARHOP_SAVE_FIELD_SINCE(version, Class, field, ...)                                           \
+    [[maybe_unused]] static const bool starhop_save_field_##Class##_##field =                          \
+        ::engine::SavedFields::AddMember(version, #Class "." #field, &Class::field __VA_OPT__(, ) __VA_ARGS__)
+
+#define STARHOP_SAVE(Class, field, ...) STARHOP_SAVE_SINCE(1, Class, field __VA_OPT__(, ) __VA_ARGS__)
+#define STARHOP_SAVE_FIELD(Class, field, ...) STARHOP_SAVE_FIELD_SINCE(1, Class, field __VA_OPT__(, ) __VA_ARGS__)

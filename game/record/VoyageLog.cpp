@@ -27,16 +27,17 @@ STARHOP_RESET(VoyageLog, Games);
 STARHOP_RESET(VoyageLog, FirstDiedAtHop);
 STARHOP_RESET(VoyageLog, SecondDiedAtHop);
 
-STARHOP_SAVE(VoyageLog, Began, 0, 253402300799.0);
-STARHOP_SAVE(VoyageLog, Seconds, 0, 1e9);
-STARHOP_SAVE(VoyageLog, FuelBought, 0, 1e6);
-STARHOP_SAVE(VoyageLog, FoodBought, 0, 1e6);
-STARHOP_SAVE(VoyageLog, SpentAtStores, 0, 1e9);
-STARHOP_SAVE(VoyageLog, EventsSeen, 0, 2147483647.0);
-STARHOP_SAVE(VoyageLog, TalkedTo, 0, 2147483647.0);
-STARHOP_SAVE(VoyageLog, Games, 0, 2000);
-STARHOP_SAVE(VoyageLog, FirstDiedAtHop, -1, 1000);
-STARHOP_SAVE(VoyageLog, SecondDiedAtHop, -1, 1000);
+// Saved voyages hold the log from the save format's version 2 on.
+STARHOP_SAVE_SINCE(2, VoyageLog, Began, 0, 253402300799.0);
+STARHOP_SAVE_SINCE(2, VoyageLog, Seconds, 0, 1e9);
+STARHOP_SAVE_SINCE(2, VoyageLog, FuelBought, 0, 1e6);
+STARHOP_SAVE_SINCE(2, VoyageLog, FoodBought, 0, 1e6);
+STARHOP_SAVE_SINCE(2, VoyageLog, SpentAtStores, 0, 1e9);
+STARHOP_SAVE_SINCE(2, VoyageLog, EventsSeen, 0, 2147483647.0);
+STARHOP_SAVE_SINCE(2, VoyageLog, TalkedTo, 0, 2147483647.0);
+STARHOP_SAVE_SINCE(2, VoyageLog, Games, 0, 2000);
+STARHOP_SAVE_SINCE(2, VoyageLog, FirstDiedAtHop, -1, 1000);
+STARHOP_SAVE_SINCE(2, VoyageLog, SecondDiedAtHop, -1, 1000);
 
 STARHOP_STATE(VoyageLog, Seconds);
 STARHOP_STATE(VoyageLog, FuelBought);
@@ -67,8 +68,9 @@ std::string Hex(std::uint64_t value) {
 }  // namespace
 
 void VoyageLog::Start() {
-    // A continued voyage has its beginning put back with the rest of the log.
-    if (!VoyageFile::resuming) Began = static_cast<double>(std::time(nullptr));
+    // A continued voyage has its beginning put back over this with the rest
+    // of the log; one saved before the log was kept begins again now.
+    Began = static_cast<double>(std::time(nullptr));
 }
 
 VoyageLog::Look VoyageLog::LookNow() const {

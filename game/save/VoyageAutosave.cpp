@@ -1,10 +1,14 @@
 #include "game/save/VoyageAutosave.h"
 
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/files/AtomicFile.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/time/Time.h"
+#include "engine/world/BehaviourLists.h"
 #include "engine/world/StateRegistry.h"
-#include "engine/world/World.h"
 #include "game/crew/ShipmatesStats1.h"
 #include "game/crew/ShipmatesStats2.h"
 #include "game/save/VoyageFile.h"
@@ -33,11 +37,9 @@ std::string FirstName(const char* key) {
 // taken before that would keep the store unpriced, and Continue would
 // price it from another draw.
 bool Settling() {
-    for (const auto& object : engine::World::Current().objects()) {
-        if (object->destroyPending() || !object->activeInHierarchy()) continue;
-        for (const auto& component : object->components())
-            if (auto* behaviour = dynamic_cast<const engine::Behaviour*>(component.get()))
-                if (behaviour->enabled && !behaviour->started()) return true;
+    for (const engine::Behaviour* behaviour : engine::BehaviourLists::Snapshot(engine::BehaviourLists::List::NotStarted)) {
+        const engine::GameObject& object = behaviour->gameObject();
+        if (behaviour->enabled && !object.destroyPending() && object.activeInHierarchy()) return true;
     }
     return false;
 }
@@ -48,6 +50,8 @@ constexpr int kMostSettlingFrames = 5;
 }  // namespace
 
 void VoyageAutosave::SaveNow() {
+    // The headline's names and every saved field from one walk of the world.
+    const engine::SavedFields::OneWalk walk;
     VoyageHeadline headline{{FirstName("1"), FirstName("2")}, Map->Planetpopup, Map->Spawnpoints.Length(),
                             Difficulty::Name(Difficulty::Current())};
     if (VoyageFile::Write(View->Save(), headline).empty()) ++Saves;
@@ -69,12 +73,18 @@ void VoyageAutosave::LateUpdate() {
     const bool focused = engine::Application::isFocused;
     const bool paused = engine::Time::timeScale == 0.0f;
     sinceSave_ += engine::Time::unscaledDeltaTime;
+    // A phone may stop or end a game it has put in the background at any
+    // moment: what was saved, and the save this makes due, are on the disk
+    // before the frame goes on.
+    const bool losingFocus = wasFocused_ && !focused;
+    wasFocused_ = focused;
+    if (losingFocus) Land();
     bool now = view != lastView_;
     if (!now && VoyageView::InMiniGame(view)) return;
-    now = now || engine::Input::GetMouseButtonUp(0) || (wasFocused_ && !focused) || (paused && !wasPaused_) ||
+    now = now || engine::Input::GetMouseButtonUp(0) || losingFocus || (paused && !wasPaused_) ||
           MovingSpeed::Shipmoving != wasMoving_ || (MovingSpeed::Shipmoving && sinceSave_ >= PeriodSeconds);
+    mustLand_ = mustLand_ || losingFocus;
     lastView_ = view;
-    wasFocused_ = focused;
     wasPaused_ = paused;
     wasMoving_ = MovingSpeed::Shipmoving;
     due_ = due_ || now;
@@ -83,6 +93,12 @@ void VoyageAutosave::LateUpdate() {
     settling_ = 0;
     due_ = false;
     SaveNow();
+    if (std::exchange(mustLand_, false)) Land();
+}
+
+void VoyageAutosave::Land() {
+    if (const std::string error = engine::AtomicFile::Flush(); !error.empty())
+        engine::Log::Error("Saved voyage: " + error + "; the voyage goes on unsaved");
 }
 
 }  // namespace starhop

@@ -9,6 +9,9 @@
 // costs paid once and the same draws, never a better or a worse outcome.
 // A save due waits (a frame, as a rule) until everything switched on has
 // started, so that a store dealt by a travel is saved with its prices.
+// The file is written on a thread of its own where the host has one
+// (engine/files/AtomicFile::UseWriter); the save made as the window loses
+// focus is waited for.
 // Nothing is written once the voyage is won or lost: its log puts it into the
 // record of voyages and then removes the save (one continue save a run).
 #include <string>
@@ -37,6 +40,9 @@ public:
     void SaveNow();
 
 private:
+    // Waits until what was saved is on the disk.
+    static void Land();
+
     std::string lastView_;
     bool wasFocused_ = true;
     bool wasMoving_ = false;
@@ -44,6 +50,7 @@ private:
     bool ended_ = false;
     float sinceSave_ = 0.0f;
     bool due_ = false;   // a save waits for what was switched on to start
+    bool mustLand_ = false;  // the save due is waited for on the disk
     int settling_ = 0;   // frames it has waited
 };
 

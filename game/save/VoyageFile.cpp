@@ -44,8 +44,9 @@ std::string FrameProblem(const engine::SavedValue& save) {
     if (!save.is_object()) return "it is not a saved voyage";
     if (!save.contains("format") || save.at("format") != VoyageFile::kFormat) return "it is not a saved voyage";
     if (!save.contains("version") || !save.at("version").is_number_integer()) return "it has no version";
-    if (save.at("version") != VoyageFile::kVersion)
-        return "it was saved by another version of the game (" + save.at("version").dump() + ")";
+    if (save.at("version") < 1) return "it has no version";
+    if (save.at("version") > VoyageFile::kVersion)
+        return "it was saved by a newer version of the game (" + save.at("version").dump() + ")";
     for (const char* key : {"randomAtStart", "random"})
         if (!save.contains(key) || !FromHex(save.at(key))) return std::string("its ") + key + " is not a generator state";
     if (!save.contains("crew") || !save.at("crew").is_array() || save.at("crew").size() != 2) return "it has no crew";
@@ -69,10 +70,7 @@ std::string VoyageFile::Path() {
     return (std::filesystem::path(engine::Prefs::SavesFolder()) / "voyage.json").string();
 }
 
-bool VoyageFile::Exists() {
-    std::error_code ec;
-    return std::filesystem::exists(Path(), ec);
-}
+bool VoyageFile::Exists() { return engine::AtomicFile::Exists(Path()); }
 
 std::string VoyageFile::Write(const engine::SavedValue& view, const VoyageHeadline& headline) {
     const engine::SavedValue save = {
@@ -90,7 +88,8 @@ std::string VoyageFile::Write(const engine::SavedValue& view, const VoyageHeadli
     };
     // A name with invalid UTF-8 is written with U+FFFD rather than throwing.
     const std::string text = save.dump(1, ' ', false, engine::SavedValue::error_handler_t::replace) + '\n';
-    const std::string error = engine::AtomicFile::Write(Path(), text);
+    // On the writer thread where there is one: a failure is told by the next save.
+    const std::string error = engine::AtomicFile::WriteSoon(Path(), text);
     if (!error.empty()) engine::Log::Error("Saved voyage: " + error + "; the voyage goes on unsaved");
     return error;
 }

@@ -13,10 +13,17 @@
 // generator goes on from where it was (VoyageResume). New voyage state is one
 // STARHOP_SAVE line beside its code; nothing here changes.
 //
+// A file written before a field was added still continues: the format's
+// version counts up whenever fields are added, each new field registered with
+// STARHOP_SAVE_SINCE the version that added it, and a file is asked for the
+// fields its version has; those added since keep the values the rebuilt
+// voyage gives them.
+//
 // The file is outside input: Read refuses one that is unreadable, too large,
-// not JSON, of another format or version, or whose values are of the wrong
-// type or out of range; VoyageResume refuses one that names a planet or an
-// object the scene does not have. A refused file is kept aside as
+// not JSON, of another format, of no version or of one newer than the game's;
+// VoyageResume refuses one whose values are missing for its version, of the
+// wrong type or out of range, or that names a planet or an object the scene
+// does not have. A refused file is kept aside as
 // voyage.json.corrupt-N, the menu says why, and the game plays on.
 #include <cstdint>
 #include <optional>
@@ -37,13 +44,18 @@ struct VoyageHeadline {
 
 class VoyageFile {
 public:
-    static constexpr int kVersion = 1;
+    // The save format's version, one more whenever fields are added:
+    //   1  the first saved voyages
+    //   2  the voyage's log, for its summary (game/record/VoyageLog)
+    static constexpr int kVersion = 2;
     static constexpr const char* kFormat = "starhop voyage";
 
     static std::string Path();
     static bool Exists();
 
-    // The voyage as it stands; "" or why it could not be written (also logged).
+    // The voyage as it stands, written atomically (on the writer thread where
+    // there is one: AtomicFile::WriteSoon); "" or why a save could not be
+    // written (also logged), on a writer thread told by the save after it.
     static std::string Write(const engine::SavedValue& view, const VoyageHeadline& headline);
     // The file, checked as far as it can be without the scene; on a problem,
     // nothing, the file kept aside and `refusal` set.

@@ -11,7 +11,7 @@ void VoyageResume::Start() {
     if (!VoyageFile::resuming) return;
     const engine::SavedValue& save = *VoyageFile::resuming;
     std::string problem = View->Check(save.at("view"));
-    if (problem.empty()) problem = engine::SavedFields::CheckAll(save.at("fields"));
+    if (problem.empty()) problem = engine::SavedFields::CheckAll(save.at("fields"), save.at("version").get<int>());
     if (!problem.empty()) {
         VoyageFile::Refuse(problem);
         Autosave->enabled = false;

@@ -1,6 +1,7 @@
 #include "game/starmap/MiniMapPointanClick.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/core/Format.h"
@@ -182,21 +183,42 @@ void MiniMapPointanClick::Start() {
 
 void MiniMapPointanClick::Update() {
     if (CurrentPlanet) Ship->transform().SetPosition(CurrentPlanet->transform().position() + kMarkerLift);
-    if (Raycaston && engine::Input::GetMouseButtonDown(0)) EvaluatePress();
+    if (Raycaston && engine::Input::GetMouseButtonDown(0))
+        EvaluatePress(engine::Vector2(engine::Input::mousePosition()));
     ShowProgress();
 }
 
-void MiniMapPointanClick::EvaluatePress() {
-    const engine::Ray ray = MiniCamera->ScreenPointToRay(engine::Input::mousePosition());
-    float enter = 0.0f;
-    if (!engine::Plane(engine::Vector3(0.0f, 1.0f, 0.0f), engine::Vector3(0.0f)).Raycast(ray, enter)) return;
+void MiniMapPointanClick::PressAt(engine::Vector2 screenPoint) {
+    if (Raycaston) EvaluatePress(screenPoint);
+}
 
+namespace {
+
+// The ray a press at the point makes from the camera, when it meets the map's
+// plane in front of it; a press whose ray does not is ignored.
+std::optional<engine::Ray> PressRay(const engine::Camera& camera, engine::Vector2 screenPoint) {
+    const engine::Ray ray = camera.ScreenPointToRay(engine::Vector3(screenPoint, 0.0f));
+    float enter = 0.0f;
+    if (!engine::Plane(engine::Vector3(0.0f, 1.0f, 0.0f), engine::Vector3(0.0f)).Raycast(ray, enter))
+        return std::nullopt;
+    return ray;
+}
+
+}  // namespace
+
+engine::GameObject* MiniMapPointanClick::StruckAt(engine::Vector2 screenPoint) const {
+    const std::optional<engine::Ray> ray = PressRay(*MiniCamera, screenPoint);
     engine::RaycastHit hit;
-    const bool struck = engine::Physics::Raycast(ray, hit, kPressReach);
-    LastPressed = struck ? &hit.gameObject() : nullptr;
-    if (struck && hit.gameObject().tag == "Planet") {
-        engine::Log::Write(engine::FormatFloat(hit.gameObject().transform().position().z));
-        SelectedPlanet = &hit.gameObject();
+    return ray && engine::Physics::Raycast(*ray, hit, kPressReach) ? &hit.gameObject() : nullptr;
+}
+
+void MiniMapPointanClick::EvaluatePress(engine::Vector2 screenPoint) {
+    if (!PressRay(*MiniCamera, screenPoint)) return;
+    engine::GameObject* struck = StruckAt(screenPoint);
+    LastPressed = struck;
+    if (struck && struck->tag == "Planet") {
+        engine::Log::Write(engine::FormatFloat(struck->transform().position().z));
+        SelectedPlanet = struck;
         ArrowMovement();
     }
     // A miss keeps the previous selection, which is checked again.

@@ -82,6 +82,13 @@ public:
     void Update() override;
 
     void TravelDestination();
+    // A press at a point of the screen (pixels, from the bottom left), judged
+    // as a pointer's press there while the map takes presses: what picking a
+    // planet by keys or a gamepad does.
+    void PressAt(engine::Vector2 screenPoint);
+    // What a press at that point would strike, a planet, the cover or
+    // nothing; null too where the press would be ignored.
+    engine::GameObject* StruckAt(engine::Vector2 screenPoint) const;
     void FindSecondPlanet();
     void CheckSecondPlanet();
     // The planet FindSecondPlanet found, for the map to point it out.
@@ -96,7 +103,7 @@ public:
 
 private:
     void ArrowMovement();
-    void EvaluatePress();
+    void EvaluatePress(engine::Vector2 screenPoint);
     void UpdateTravelButton();
     void ShowProgress();
 

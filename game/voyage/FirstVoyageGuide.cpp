@@ -34,8 +34,11 @@ std::vector<std::string> SeenSteps() {
     return seen;
 }
 
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+// How far apart two rectangles lie, edge to edge, along the axis that parts them most.
+float Apart(const engine::Rect& a, const engine::Rect& b) {
+    const float dx = std::max(a.x - (b.x + b.width), b.x - (a.x + a.width));
+    const float dy = std::max(a.y - (b.y + b.height), b.y - (a.y + a.height));
+    return std::max({dx, dy, 0.0f});
 }
 
 bool Under(const engine::GameObject& object, const engine::GameObject& ancestor) {
@@ -74,14 +77,47 @@ const engine::UiElement* PressableNow(const std::vector<engine::UiElement>& ui, 
     return &*drawn;
 }
 
-// Whether the bubble, at `bubble`, would lie over no control of a screen
-// shown above the target's own: a hint may cover a passing note, never
-// another screen's buttons.
-bool ClearOfScreensAbove(const std::vector<engine::UiElement>& ui, const engine::Rect& bubble,
-                         const engine::UiElement& target, const engine::Canvas& guide) {
-    return std::none_of(ui.begin(), ui.end(), [&](const engine::UiElement& e) {
-        return e.button && Above(e, target, guide) && Overlap(e.rect, bubble);
-    });
+// Whether something drawn over `ui[index]` (of another object, off the
+// guide's canvas) would take a press at its centre.
+bool Covered(const std::vector<engine::UiElement>& ui, std::size_t index, const engine::Canvas& guide) {
+    const engine::Vector2 centre = ui[index].rect.center();
+    for (std::size_t k = index + 1; k < ui.size(); ++k)
+        if (ui[k].canvas != &guide && !Under(*ui[k].object, *ui[index].object) && CatchesPresses(ui[k]) &&
+            ui[k].rect.Contains(centre))
+            return true;
+    return false;
+}
+
+// Every control the player could press now but the target, `margin` wider
+// all round: a hint may cover a passing note, never another button.
+std::vector<engine::Rect> OtherControls(const std::vector<engine::UiElement>& ui, const engine::UiElement& target,
+                                        const engine::Canvas& guide, float margin) {
+    std::vector<engine::Rect> controls;
+    for (std::size_t k = 0; k < ui.size(); ++k) {
+        const engine::UiElement& e = ui[k];
+        if (!e.button || e.button == target.button || e.canvas == &guide || Under(*e.object, *target.object) ||
+            Covered(ui, k, guide))
+            continue;
+        controls.push_back({e.rect.x - margin, e.rect.y - margin, e.rect.width + 2 * margin,
+                            e.rect.height + 2 * margin});
+    }
+    return controls;
+}
+
+// Every text the player could read now that is no button's caption: a
+// bubble keeps clear of those where it can, and lies over one only where
+// nothing else is free.
+std::vector<engine::Rect> OtherWords(const std::vector<engine::UiElement>& ui, const engine::Canvas& guide) {
+    std::vector<engine::Rect> words;
+    for (std::size_t k = 0; k < ui.size(); ++k) {
+        const engine::UiElement& e = ui[k];
+        if (!e.text || e.text->text.empty() || e.canvas == &guide || Covered(ui, k, guide)) continue;
+        bool caption = false;
+        for (const engine::Transform* t = &e.object->transform(); t && !caption; t = t->parent())
+            caption = t->gameObject().GetComponent<engine::Button>() != nullptr;
+        if (!caption) words.push_back(e.rect);
+    }
+    return words;
 }
 
 // Where a world object shows on screen, `radius` pixels about its centre,
@@ -120,7 +156,7 @@ void FirstVoyageGuide::LateUpdate() {
     if (anyDue) {
         const std::vector<engine::UiElement> ui = engine::VisibleUi();
         for (int k = 0; k < Steps.Length() && shown_ < 0; ++k) {
-            if (Seen(Steps[k].Name)) continue;
+            if (Seen(Steps[k].Name) || (Steps[k].DueWhen && !Steps[k].DueWhen())) continue;
             for (const engine::Ref<engine::Button>& button : Steps[k].Targets) {
                 const engine::UiElement* target = button ? PressableNow(ui, *button, *Hint) : nullptr;
                 if (!target) continue;
@@ -176,31 +212,44 @@ bool FirstVoyageGuide::PlaceAround(const engine::UiElement& drawn, const GuideSt
                               static_cast<float>(engine::Screen::height) - 2 * margin};
     const engine::Rect ring{target.x - margin, target.y - margin, target.width + 2 * margin,
                             target.height + 2 * margin};
-    // Tall enough for the words once wrapped at the player's text size.
-    // One line as wide as the words where it fits, else as many as they need
-    // at the widest; a line broken at a word leaves room at its end, so a
-    // twentieth more letters are counted.
+    // The bubble's shapes, best first: tall enough for the words once wrapped
+    // at the player's text size, one line as wide as the words where it fits,
+    // else as many as they need at the widest; then narrower and taller, for
+    // a crowded screen. A line broken at a word leaves room at its end, so a
+    // twentieth more letters are counted, and more as the lines get shorter.
     const float widest = std::min(kBubbleWidth * scale, screen.width);
     const float em = Words->fontSize * engine::Text::sizeScale * scale;
-    const float letters = 1.05f * static_cast<float>(step.Words.size());
-    const float perLine = std::max(1.0f, std::floor((widest - 2 * padding) / (em * kLetterWidth)));
-    const float lines = std::ceil(letters / perLine);
-    const float width = lines > 1.0f ? widest : std::min(widest, letters * em * kLetterWidth + 2 * padding);
-    const engine::Vector2 size{width, lines * em * kLineHeight + 2 * padding};
-    std::vector<engine::Rect> keepClear;
+    std::vector<engine::Vector2> shapes;
+    for (const float share : {1.0f, 0.72f, 0.5f, 0.36f}) {
+        const float limit = widest * share;
+        if (limit - 2 * padding < 8 * em * kLetterWidth) break;  // a handful of letters a line at least
+        const float letters = (share < 1.0f ? 1.15f : 1.05f) * static_cast<float>(step.Words.size());
+        const float perLine = std::max(1.0f, std::floor((limit - 2 * padding) / (em * kLetterWidth)));
+        const float lines = std::ceil(letters / perLine);
+        const float width = lines > 1.0f ? limit : std::min(limit, letters * em * kLetterWidth + 2 * padding);
+        const engine::Vector2 shape{width, lines * em * kLineHeight + 2 * padding};
+        if (shapes.empty() || shapes.back().x != shape.x) shapes.push_back(shape);
+    }
+    std::vector<engine::Rect> obstacles = OtherControls(ui, drawn, *Hint, margin * 0.5f);
     for (const engine::Ref<engine::GameObject>& object : step.KeepClear)
         if (object)
-            for (const engine::Rect& rect : OnScreen(*object, KeepClearRadius * scale)) keepClear.push_back(rect);
-    const auto clearOfObjects = [&keepClear](const engine::Rect& bubble) {
-        return std::none_of(keepClear.begin(), keepClear.end(),
-                            [&bubble](const engine::Rect& rect) { return Overlap(rect, bubble); });
-    };
-    for (const engine::Rect& bubble : HintPlaces(ring, size, screen, margin))
-        if (clearOfObjects(bubble) && ClearOfScreensAbove(ui, bubble, drawn, *Hint)) {
-            at = {ring, bubble};
+            for (const engine::Rect& rect : OnScreen(*object, KeepClearRadius * scale)) obstacles.push_back(rect);
+    // Clear of what the player reads too where that leaves the bubble near
+    // its target (no further off than twice its own height), else clear of
+    // the controls alone.
+    std::vector<engine::Rect> readable = obstacles;
+    for (const engine::Rect& words : OtherWords(ui, *Hint)) readable.push_back(words);
+    for (const engine::Vector2& shape : shapes) {
+        const std::vector<engine::Rect> places = HintPlaces(ring, shape, screen, margin, readable);
+        if (!places.empty() && Apart(places.front(), ring) <= 2 * shape.y + margin) {
+            at = {ring, places.front()};
             return true;
         }
-    return false;
+    }
+    const std::optional<engine::Rect> bubble = PlaceHintClear(ring, shapes, screen, margin, obstacles);
+    if (!bubble) return false;
+    at = {ring, *bubble};
+    return true;
 }
 
 }  // namespace starhop

@@ -2,11 +2,13 @@
 // The first-voyage guide: a short hint pointing at the thing to press, the
 // first time the player meets each part of a voyage (the map, the flight, a
 // stop, its store, the pharmacy, each mini-game). Which hint is due:
-// - the first of Steps, in order, that the player has not seen yet and whose
-//   target (any one of its buttons) can be pressed now: shown, not lying
-//   under another screen and with no pop-up open over its own; with room
-//   for the hint beside it that covers no control of a screen shown above
-//   the target's and none of the world objects the step keeps clear;
+// - the first of Steps, in order, that the player has not seen yet, whose
+//   moment has come (DueWhen) and whose target (any one of its buttons) can
+//   be pressed now: shown, not lying under another screen and with no pop-up
+//   open over its own; with room for the hint beside it that covers no other
+//   control the player could press and none of the world objects the step
+//   keeps clear (the bubble wraps its words narrower to find such room, and
+//   keeps off the words on screen too where that leaves it near its target);
 // - one at a time, for as long as its target can be pressed.
 // A hint goes when its target is pressed or the hint itself is tapped, and
 // is then seen for good (kept in the preferences under kSeenKey). When its
@@ -15,6 +17,7 @@
 //
 // The hint is a ring around the target and a bubble of words beside it,
 // never over it (HintPlacement), both on the guide's own canvas.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,7 +38,10 @@ struct GuideStep {
     engine::Array<engine::Ref<engine::Button>> Targets;
     // World objects the words ask the player to tap (the marks of a map's
     // next row): the bubble keeps clear of those drawn, as of its target.
-    engine::Array<engine::Ref<engine::GameObject>> KeepClear;
+    engine::Array<engine::Ref<engine::GameObject>> KeepClear = {};
+    // When the hint is worth showing (a sick shipmate, say); none: whenever
+    // its target can be pressed.
+    std::function<bool()> DueWhen = nullptr;
 };
 
 class FirstVoyageGuide : public engine::Behaviour {
@@ -72,8 +78,8 @@ private:
         engine::Rect ring, bubble;
     };
     // The best place beside the target, as drawn, for the step's words that
-    // covers none of the objects it keeps clear and lies over no screen of
-    // `ui` shown above the target's; false when there is none.
+    // covers none of the objects it keeps clear and no other control of `ui`
+    // the player could press; false when there is none.
     bool PlaceAround(const engine::UiElement& target, const GuideStep& step, const std::vector<engine::UiElement>& ui,
                      Placement& at) const;
 

@@ -1,6 +1,7 @@
 #include "game/voyage/HintPlacement.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace starhop {
 
@@ -21,30 +22,82 @@ Room RoomAround(const engine::Rect& target, const engine::Rect& screen, float ga
             target.x - screen.x - gap, screen.x + screen.width - (target.x + target.width) - gap};
 }
 
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+    const float slack = 0.01f;
+    return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
+           inner.x + inner.width <= outer.x + outer.width + slack &&
+           inner.y + inner.height <= outer.y + outer.height + slack;
+}
+
+// A place considered: right beside the target (by side: above, below, right,
+// left) or further off, ranked then by how far its centre lies from the target's.
+struct Candidate {
+    engine::Rect place;
+    bool beside;
+    int side;
+    float distance;
+};
+
 }  // namespace
 
 std::vector<engine::Rect> HintPlaces(const engine::Rect& target, engine::Vector2 size, const engine::Rect& screen,
-                                     float gap) {
-    const Room room = RoomAround(target, screen, gap);
-    const float x = CentredWithin(target.x + target.width * 0.5f, size.x, screen.x, screen.x + screen.width);
-    const float y = CentredWithin(target.y + target.height * 0.5f, size.y, screen.y, screen.y + screen.height);
-    const bool wide = size.x <= screen.width, tall = size.y <= screen.height;
-    // Above or below: centred on the target, then leaning right from its
-    // centre, then leaning left to it.
-    const float centre = target.x + target.width * 0.5f;
-    const float xs[] = {x, CentredWithin(centre + size.x * 0.5f, size.x, screen.x, screen.x + screen.width),
-                        CentredWithin(centre - size.x * 0.5f, size.x, screen.x, screen.x + screen.width)};
-    std::vector<engine::Rect> places;
-    const auto across = [&](float y) {
-        for (float at : xs)
-            if (std::none_of(places.begin(), places.end(),
-                             [&](const engine::Rect& p) { return p.x == at && p.y == y; }))
-                places.push_back({at, y, size.x, size.y});
+                                     float gap, const std::vector<engine::Rect>& obstacles) {
+    if (size.x > screen.width || size.y > screen.height) return {};
+    const float left = screen.x, right = screen.x + screen.width;
+    const float bottom = screen.y, top = screen.y + screen.height;
+    const engine::Vector2 centre = target.center();
+    const auto alongX = [&](float x) { return std::clamp(x, left, right - size.x); };
+    const auto alongY = [&](float y) { return std::clamp(y, bottom, top - size.y); };
+
+    // Above or below: centred on the target, leaning right from its centre,
+    // leaning left to it; then slid clear of each obstacle, either way.
+    std::vector<float> xs = {CentredWithin(centre.x, size.x, left, right), alongX(centre.x),
+                             alongX(centre.x - size.x)};
+    std::vector<float> ys = {CentredWithin(centre.y, size.y, bottom, top)};
+    for (const engine::Rect& o : obstacles) {
+        xs.push_back(alongX(o.x + o.width + gap));
+        xs.push_back(alongX(o.x - gap - size.x));
+        ys.push_back(alongY(o.y + o.height + gap));
+        ys.push_back(alongY(o.y - gap - size.y));
+    }
+    const float aboveAt = target.y + target.height + gap, belowAt = target.y - gap - size.y;
+    std::vector<float> aboveYs = {aboveAt}, belowYs = {belowAt};
+    for (const engine::Rect& o : obstacles) {
+        if (o.y + o.height + gap > aboveAt) aboveYs.push_back(o.y + o.height + gap);  // lifted past it
+        if (o.y - gap - size.y < belowAt) belowYs.push_back(o.y - gap - size.y);     // lowered past it
+    }
+
+    std::vector<Candidate> candidates;
+    const auto consider = [&](float x, float y, int side, bool beside) {
+        const engine::Rect place{x, y, size.x, size.y};
+        if (!Inside(place, screen) || Overlap(place, target)) return;
+        if (std::any_of(obstacles.begin(), obstacles.end(), [&](const engine::Rect& o) { return Overlap(place, o); }))
+            return;
+        const engine::Vector2 at = place.center();
+        candidates.push_back({place, beside, side, std::hypot(at.x - centre.x, at.y - centre.y)});
     };
-    if (wide && room.above >= size.y) across(target.y + target.height + gap);
-    if (wide && room.below >= size.y) across(target.y - gap - size.y);
-    if (tall && room.right >= size.x) places.push_back({target.x + target.width + gap, y, size.x, size.y});
-    if (tall && room.left >= size.x) places.push_back({target.x - gap - size.x, y, size.x, size.y});
+    for (std::size_t k = 0; k < xs.size(); ++k) {
+        for (float y : aboveYs) consider(xs[k], y, 0, k < 3 && y == aboveAt);
+        for (float y : belowYs) consider(xs[k], y, 1, k < 3 && y == belowAt);
+    }
+    for (std::size_t k = 0; k < ys.size(); ++k) {
+        consider(target.x + target.width + gap, ys[k], 2, k == 0);
+        consider(target.x - gap - size.x, ys[k], 3, k == 0);
+    }
+    // Right beside the target first, side by side; then the nearest.
+    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.beside != b.beside) return a.beside;
+        return a.beside ? a.side < b.side : a.distance < b.distance;
+    });
+    std::vector<engine::Rect> places;
+    for (const Candidate& c : candidates)
+        if (std::none_of(places.begin(), places.end(),
+                         [&](const engine::Rect& p) { return p.x == c.place.x && p.y == c.place.y; }))
+            places.push_back(c.place);
     return places;
 }
 
@@ -57,6 +110,16 @@ engine::Rect PlaceHint(const engine::Rect& target, engine::Vector2 size, const e
         return {x, room.above >= room.below ? target.y + target.height + gap : target.y - gap - size.y, size.x, size.y};
     const float y = CentredWithin(target.y + target.height * 0.5f, size.y, screen.y, screen.y + screen.height);
     return {room.right >= room.left ? target.x + target.width + gap : target.x - gap - size.x, y, size.x, size.y};
+}
+
+std::optional<engine::Rect> PlaceHintClear(const engine::Rect& target, const std::vector<engine::Vector2>& shapes,
+                                           const engine::Rect& screen, float gap,
+                                           const std::vector<engine::Rect>& obstacles) {
+    for (const engine::Vector2& shape : shapes) {
+        const std::vector<engine::Rect> places = HintPlaces(target, shape, screen, gap, obstacles);
+        if (!places.empty()) return places.front();
+    }
+    return std::nullopt;
 }
 
 }  // namespace starhop

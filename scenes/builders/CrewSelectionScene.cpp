@@ -30,6 +30,7 @@ void BuildCrewSelectionScene() {
     MenuTitle(root, "Choose your crew", 46.0f);
     engine::Text& prompt = ui::Label(root, "Crew Help", ui::Top(34, 118, 20), PickPrompt::PromptFor(0, false),
                                      ui::kBodySize, TextAnchor::MiddleCenter, ui::kDim);
+    ui::Orient(prompt.gameObject(), ui::Top(34, 118, 20), ui::Top(70, 118, 20));  // two lines on a narrow screen
 
     GameObject& selection = GameObject::Create("Crew Selection");
     CharacterSelection& crew = selection.AddComponent<CharacterSelection>();
@@ -118,8 +119,12 @@ void BuildCrewSelectionScene() {
     engine::Button& newNames = ui::MakeButton(buttons, "New Names", ui::Column(1, 3, 20), "New names", 26.0f);
     newNames.AddListener(engine::Action(redraw, &RedrawNames::Redraw));
     newNames.interactable = haveNames;
+    // On a narrow screen the longest caption takes the widest share.
+    ui::Orient(back.gameObject(), ui::Column(0, 3, 20), ui::Between({0, 0}, {0.25f, 1}, {0, 0}, {10, 0}));
+    ui::Orient(newNames.gameObject(), ui::Column(1, 3, 20), ui::Between({0.25f, 0}, {0.65f, 1}, {10, 0}, {10, 0}));
     crew.Depart = ui::MakeButton(buttons, "Depart", ui::Column(2, 3, 20), "Depart", 26.0f);
     crew.Depart->AddListener(engine::Action(crew, &CharacterSelection::DepartGo));
+    ui::Orient(crew.Depart->gameObject(), ui::Column(2, 3, 20), ui::Between({0.65f, 0}, {1, 1}, {10, 0}, {0, 0}));
     GameObject::Create("Back Key").AddComponent<engine::CancelClicks>().Target = back;
 }
 

@@ -1,6 +1,7 @@
 // "Voyage Summary": what the voyage that just ended came to, its score, and
 // one way on, back to the menu. The voyage is the one the record was last
 // given in this run, or else the last one the record keeps.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,17 +20,22 @@ using engine::TextAnchor;
 
 namespace {
 
-constexpr float kLineSize = 24.0f;
+constexpr float kLineSize = 23.0f;
 
-// Lines down one column: the caption on the left, the value on the right.
+// Lines down one column: the caption on the left, the value on the right,
+// sharing the row as their lengths do, so that a long name and a long count
+// both keep to one line at the largest text size.
 void LinesDown(GameObject& column, const std::vector<SummaryLine>& lines, std::size_t first, std::size_t count) {
     for (std::size_t k = 0; k < count && first + k < lines.size(); ++k) {
         const SummaryLine& line = lines[first + k];
         GameObject& row = ui::Node(column, "Summary " + line.key + " Line",
                                    ui::Row(static_cast<int>(k), static_cast<int>(count), 2));
-        ui::Label(row, "Summary " + line.key + " Caption", ui::Between({0, 0}, {0.5f, 1}, {20, 0}), line.caption,
-                  kLineSize, TextAnchor::MiddleLeft, ui::kDim);
-        ui::Label(row, "Summary " + line.key, ui::Between({0.5f, 0}, {1, 1}, {8, 0}, {20, 0}), line.value, kLineSize,
+        // A name's capitals make it wider, letter for letter, than a count.
+        const float caption = static_cast<float>(line.caption.size()) + 2.0f;
+        const float share = std::clamp(caption / (caption + static_cast<float>(line.value.size())), 0.3f, 0.7f);
+        ui::Label(row, "Summary " + line.key + " Caption", ui::Between({0, 0}, {share, 1}, {8, 0}, {2, 0}),
+                  line.caption, kLineSize, TextAnchor::MiddleLeft, ui::kDim);
+        ui::Label(row, "Summary " + line.key, ui::Between({share, 0}, {1, 1}, {2, 0}, {8, 0}), line.value, kLineSize,
                   TextAnchor::MiddleRight);
     }
 }
@@ -55,15 +61,15 @@ void BuildSummaryScene() {
 
     MenuTitle(root, voyage->won ? "Voyage complete" : "Voyage lost", 48.0f).color =
         voyage->won ? ui::kAccent : ui::kDanger;
-    ui::Label(root, "Summary Crew", ui::Top(30, 122, 20), voyage->CrewNames(), ui::kBodySize,
+    ui::Label(root, "Summary Crew", ui::Top(34, 120, 20), voyage->CrewNames(), ui::kBodySize,
               TextAnchor::MiddleCenter, ui::kDim);
-    engine::Text& score = ui::Label(root, "Summary Score", ui::Top(64, 156, 20),
+    engine::Text& score = ui::Label(root, "Summary Score", ui::Top(80, 154, 20),
                                     "Score " + Thousands(voyage->score), 52.0f, TextAnchor::MiddleCenter, ui::kAccent);
     score.bold = true;
 
     // Two columns side by side on a wide screen, one above the other on a tall one.
     GameObject& panel = ui::Panel(root, "Summary Panel", ui::Full()).gameObject();
-    ui::Orient(panel, ui::Between({0.5f, 0}, {0.5f, 1}, {-590, 122}, {-590, 236}),
+    ui::Orient(panel, ui::Between({0.5f, 0}, {0.5f, 1}, {-630, 122}, {-630, 236}),
                ui::Between({0, 0}, {1, 1}, {14, 122}, {14, 236}));
     const std::vector<SummaryLine> lines = SummaryLines(*voyage);
     const std::size_t half = (lines.size() + 1) / 2;

@@ -151,8 +151,8 @@ void AddMusic(const std::string& name) {
     // The sound effects, on four voices of their own, under the music.
     GameObject& effects = GameObject::Create(name + " Effects");
     SoundCues& cues = effects.AddComponent<SoundCues>();
-    static const auto clips = ComposeSoundEffects();
-    cues.Clips = clips;
+    static const auto clips = ComposeSoundEffectsInTheBackground();
+    cues.PendingClips = clips;
     cues.Gain = 0.7f;
     for (int k = 0; k < 4; ++k) {
         GameObject& voice = GameObject::Create(name + " Effect Voice " + std::to_string(k + 1));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioMixer.h"
@@ -27,8 +28,31 @@ double Noise(std::uint32_t& state) {
     return static_cast<double>(state >> 8) / static_cast<double>(1u << 24) * 2.0 - 1.0;
 }
 
-std::shared_ptr<engine::AudioClip> Render(const std::string& name, const std::vector<Tone>& tones, double noise,
-                                          double noiseDecay) {
+// One cue: its tones, and how loud and how short its noise is (none at 0).
+struct Recipe {
+    std::string name;
+    std::vector<Tone> tones;
+    double noise = 0.0, noiseDecay = 1.0;
+};
+
+const std::vector<Recipe>& Recipes() {
+    static const std::vector<Recipe> recipes = {
+        {"button", {{0.0, 0.06, 1320.0, 1180.0, 50.0, 0.2}}},
+        {"purchase", {{0.0, 0.12, 988.0, 988.0, 18.0, 0.4}, {0.08, 0.22, 1319.0, 1319.0, 12.0, 0.4}}},
+        {"hit", {{0.0, 0.3, 140.0, 60.0, 14.0, 0.8}}, 1.2, 18.0},
+        {"shot", {{0.0, 0.08, 900.0, 300.0, 40.0, 0.1}}, 1.0, 45.0},
+        {"warning", {{0.0, 0.18, 880.0, 880.0, 6.0, 0.6}, {0.2, 0.26, 660.0, 660.0, 6.0, 0.6}}},
+        {"refused", {{0.0, 0.16, 330.0, 300.0, 10.0, 0.7}}},
+        {"arrival",
+         {{0.0, 0.6, 523.0, 523.0, 3.0, 0.3}, {0.12, 0.55, 659.0, 659.0, 3.0, 0.3}, {0.24, 0.5, 784.0, 784.0, 3.0, 0.3}}},
+        {"lost", {{0.0, 0.9, 392.0, 196.0, 2.5, 0.5}, {0.05, 0.85, 311.0, 155.0, 2.5, 0.4}}},
+    };
+    return recipes;
+}
+
+std::shared_ptr<engine::AudioClip> Render(const Recipe& recipe) {
+    const std::vector<Tone>& tones = recipe.tones;
+    const double noise = recipe.noise, noiseDecay = recipe.noiseDecay;
     double length = 0.0;
     for (const Tone& tone : tones) length = std::max(length, tone.at + tone.seconds);
     if (noise > 0.0) length = std::max(length, 6.0 / noiseDecay);
@@ -59,7 +83,7 @@ std::shared_ptr<engine::AudioClip> Render(const std::string& name, const std::ve
     double peak = 1e-9;
     for (double v : mono) peak = std::max(peak, std::abs(v));
     auto clip = std::make_shared<engine::AudioClip>();
-    clip->name = name;
+    clip->name = recipe.name;
     clip->sampleRate = kRate;
     clip->samples.reserve(frames * 2);
     for (double v : mono) {
@@ -74,18 +98,14 @@ std::shared_ptr<engine::AudioClip> Render(const std::string& name, const std::ve
 
 std::map<std::string, std::shared_ptr<const engine::AudioClip>> ComposeSoundEffects() {
     std::map<std::string, std::shared_ptr<const engine::AudioClip>> cues;
-    cues["button"] = Render("button", {{0.0, 0.06, 1320.0, 1180.0, 50.0, 0.2}}, 0.0, 1.0);
-    cues["purchase"] = Render("purchase", {{0.0, 0.12, 988.0, 988.0, 18.0, 0.4}, {0.08, 0.22, 1319.0, 1319.0, 12.0, 0.4}},
-                              0.0, 1.0);
-    cues["hit"] = Render("hit", {{0.0, 0.3, 140.0, 60.0, 14.0, 0.8}}, 1.2, 18.0);
-    cues["shot"] = Render("shot", {{0.0, 0.08, 900.0, 300.0, 40.0, 0.1}}, 1.0, 45.0);
-    cues["warning"] = Render("warning", {{0.0, 0.18, 880.0, 880.0, 6.0, 0.6}, {0.2, 0.26, 660.0, 660.0, 6.0, 0.6}},
-                             0.0, 1.0);
-    cues["refused"] = Render("refused", {{0.0, 0.16, 330.0, 300.0, 10.0, 0.7}}, 0.0, 1.0);
-    cues["arrival"] = Render("arrival", {{0.0, 0.6, 523.0, 523.0, 3.0, 0.3}, {0.12, 0.55, 659.0, 659.0, 3.0, 0.3},
-                                         {0.24, 0.5, 784.0, 784.0, 3.0, 0.3}},
-                             0.0, 1.0);
-    cues["lost"] = Render("lost", {{0.0, 0.9, 392.0, 196.0, 2.5, 0.5}, {0.05, 0.85, 311.0, 155.0, 2.5, 0.4}}, 0.0, 1.0);
+    for (const Recipe& recipe : Recipes()) cues[recipe.name] = Render(recipe);
+    return cues;
+}
+
+std::map<std::string, std::shared_ptr<engine::PendingClip>> ComposeSoundEffectsInTheBackground() {
+    std::map<std::string, std::shared_ptr<engine::PendingClip>> cues;
+    for (const Recipe& recipe : Recipes())
+        cues[recipe.name] = std::make_shared<engine::PendingClip>([&recipe] { return Render(recipe); });
     return cues;
 }
 

@@ -51,8 +51,8 @@ void Boundary(const std::string& name, Vector3 offset, Vector3 size) {
 engine::Button& FieldPanel(engine::Canvas& canvas, const std::string& name, const std::string& title,
                            engine::Text*& text, const std::string& body, const std::string& button) {
     GameObject& root = canvas.gameObject();
-    GameObject& panel = ui::Panel(root, name + " Panel", ui::Centred({620, 340})).gameObject();
-    ui::Orient(panel, ui::Centred({620, 340}), ui::Between({0, 0.5f}, {1, 0.5f}, {20, -190}, {20, -190}));
+    GameObject& panel = ui::Panel(root, name + " Panel", ui::Centred({700, 350})).gameObject();
+    ui::Orient(panel, ui::Centred({700, 350}), ui::Between({0, 0.5f}, {1, 0.5f}, {20, -190}, {20, -190}));
     ui::Label(panel, name + " Title", ui::Top(52, 22, 24), title, ui::kHeadingSize, TextAnchor::MiddleCenter,
               ui::kAccent)
         .bold = true;
@@ -183,9 +183,14 @@ void BuildAsteroidField(Wiring& w) {
     engine::CanvasWhen& showHud = hud.gameObject().AddComponent<engine::CanvasWhen>();
     showHud.Target = hud;
     showHud.Condition = [camera = engine::Ref<engine::Camera>(camera)] { return camera->enabled; };
+    // One row on a wide screen; on a narrow one the hits and the help above
+    // fuel and food, so that each holds at the largest text size.
     GameObject& bar = ui::Panel(hud.gameObject(), "Asteroid Bar", ui::Top(64), ui::kBar, 0.0f).gameObject();
-    engine::Text& hits = ui::Label(bar, "Asteroid Hits", ui::Between({0, 0}, {0.3f, 1}, {20, 0}, {0, 0}), "",
-                                   ui::kHeadingSize, TextAnchor::MiddleLeft, ui::kAccent);
+    ui::Orient(bar, ui::Top(64), ui::Top(112));
+    engine::Text& hits = ui::Label(bar, "Asteroid Hits", ui::Full(), "", ui::kHeadingSize, TextAnchor::MiddleLeft,
+                                   ui::kAccent);
+    ui::Orient(hits.gameObject(), ui::Between({0, 0}, {0.3f, 1}, {20, 0}, {0, 0}),
+               ui::Between({0, 0.5f}, {0.45f, 1}, {20, 0}, {0, 0}));
     hits.bold = true;
     game.HitsText = hits;
     // What the hits will cost, in sight while dodging: the status display is
@@ -193,15 +198,19 @@ void BuildAsteroidField(Wiring& w) {
     for (const bool fuel : {true, false}) {
         ResourceEcho& echo = bar.AddComponent<ResourceEcho>();
         echo.Source = fuel ? w.stats->FuelText : w.stats->FoodText;
-        echo.Target = ui::Label(bar, fuel ? "Asteroid Fuel" : "Asteroid Food",
-                                ui::Between({fuel ? 0.3f : 0.46f, 0}, {fuel ? 0.46f : 0.62f, 1}), "", ui::kBodySize,
-                                TextAnchor::MiddleCenter, ui::kInk);
+        engine::Text& level = ui::Label(bar, fuel ? "Asteroid Fuel" : "Asteroid Food", ui::Full(), "", ui::kBodySize,
+                                        TextAnchor::MiddleCenter, ui::kInk);
+        ui::Orient(level.gameObject(), ui::Between({fuel ? 0.3f : 0.46f, 0}, {fuel ? 0.46f : 0.62f, 1}),
+                   ui::Between({fuel ? 0.0f : 0.5f, 0}, {fuel ? 0.5f : 1.0f, 0.5f}));
+        echo.Target = level;
         echo.Prefix = fuel ? "Fuel " : "Food ";
     }
     // The help line says what to do before a game and how long is left
     // during one.
-    engine::Text& help = ui::Label(bar, "Asteroid Help", ui::Between({0.62f, 0}, {1, 1}, {0, 0}, {20, 0}),
-                                   "Drag anywhere to steer", ui::kBodySize, TextAnchor::MiddleRight, ui::kDim);
+    engine::Text& help = ui::Label(bar, "Asteroid Help", ui::Full(), "Drag anywhere to steer", ui::kBodySize,
+                                   TextAnchor::MiddleRight, ui::kDim);
+    ui::Orient(help.gameObject(), ui::Between({0.62f, 0}, {1, 1}, {0, 0}, {20, 0}),
+               ui::Between({0.45f, 0.5f}, {1, 1}, {0, 0}, {20, 0}));
     AsteroidPace& pace = ship.AddComponent<AsteroidPace>();
     pace.Game = game;
     pace.Clock = help;

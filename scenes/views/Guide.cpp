@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/world/WorldList.h"
+#include "game/crew/ShipmatesStats1.h"
+#include "game/crew/ShipmatesStats2.h"
 #include "game/starmap/NextRowMarks.h"
 #include "scenes/kit/GuideHint.h"
 
@@ -46,7 +48,9 @@ void BuildFirstVoyageGuide(Wiring& w) {
         {"flight", "Fly sets the ship going; fuel and food drain on the way.", {w.flyButton}},
         {"stop", "Trade buys fuel and food here.", ButtonsNamed(" Shop")},
         {"store", "Pick an amount with + and -, then Buy.", ButtonsNamed("Buy Fuel")},
-        {"pharmacy", "A sick shipmate? Cure them here, for money and food.", ButtonsNamed(" Cure")},
+        // The cure matters the moment a shipmate first falls sick.
+        {"pharmacy", "A sick shipmate? Cure them here, for money and food.", ButtonsNamed(" Cure"), {},
+         [] { return ShipmatesStats1::IsSick() || ShipmatesStats2::IsSick(); }},
         {"asteroids", "Start, then drag anywhere to dodge the rocks.",
          ButtonsNamed("Asteroid Start Button")},
         {"hunting", "Buy bullets, press Hunt, then tap the beasts.", ButtonsNamed("Buy Bullets")},

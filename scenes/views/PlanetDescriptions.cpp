@@ -1,6 +1,8 @@
 // Every planet of the star map described in one sentence, drawn once for the
-// voyage; the map shows the chosen planet's sentence above its controls, and
-// above that what the planet holds: its name, kind, stock and prices.
+// voyage; the map shows the chosen planet's sentence on a panel clear of the
+// planet, and above it what the planet holds: its name, kind, stock and
+// prices.
+#include "engine/behaviours/KeepClear.h"
 #include "engine/behaviours/SwitchWhen.h"
 #include "game/crew/EmptyLabelFallback.h"
 #include "game/crew/textTest2ThisTimeItsPersonal.h"
@@ -8,6 +10,7 @@
 #include "game/starmap/SelectedPlanetText.h"
 #include "game/voyage/Difficulty.h"
 #include "scenes/content/Content.h"
+#include "scenes/content/Tuning.h"
 #include "scenes/kit/Ui.h"
 #include "scenes/views/ProgramViews.h"
 
@@ -16,10 +19,42 @@ namespace starhop::program {
 using engine::GameObject;
 using engine::TextAnchor;
 
+namespace {
+
+engine::KeepClear::Placement PlacementOf(const engine::RectTransform& r) {
+    return {r.anchorMin, r.anchorMax, r.offsetMin, r.offsetMax};
+}
+
+// Half the window's width, on its left or right, `inset` from its bottom or top.
+engine::RectTransform HalfBand(bool right, bool top, float height, float inset) {
+    const float left = right ? 0.5f : 0.0f, edge = top ? 1.0f : 0.0f;
+    const float bottom = top ? -inset - height : inset;
+    return engine::RectTransform::Stretch({left, edge}, {left + 0.5f, edge}, {right ? 6.0f : 12.0f, bottom},
+                                          {right ? -12.0f : -6.0f, bottom + height});
+}
+
+}  // namespace
+
 void BuildPlanetDescriptions(Wiring& w) {
     engine::Canvas& canvas = ui::MakeCanvas("Planet Note", 6, false);
-    GameObject& panel = ui::Panel(canvas.gameObject(), "Planet Note Panel", ui::Bottom(104, 92, 220)).gameObject();
-    ui::Orient(panel, ui::Bottom(104, 92, 220), ui::Bottom(124, 92, 12));
+    GameObject& panel = ui::Panel(canvas.gameObject(), "Planet Note Panel", ui::Bottom(124, 92, 12)).gameObject();
+    // The panel never hides the chosen planet, and hides as few as it can of
+    // those the next hop may reach. A wide map shows the rows across the
+    // window, the charted ones on the left: the panel takes a bottom corner,
+    // or a top one, clear of the bars. A tall map shows them up the window,
+    // the rows not reached above: the panel takes the bottom, or the top.
+    engine::KeepClear& clear = panel.AddComponent<engine::KeepClear>();
+    constexpr float kWideHeight = 128.0f, kWideInset = 92.0f, kTallHeight = 124.0f;
+    for (const bool top : {false, true})
+        for (const bool right : {true, false})
+            clear.Landscape.push_back(PlacementOf(HalfBand(right, top, kWideHeight, kWideInset)));
+    clear.Portrait = {PlacementOf(ui::Bottom(kTallHeight, 92, 12)), PlacementOf(ui::Top(kTallHeight, 136, 12))};
+    clear.View = w.map->MiniCamera;
+    clear.Foremost = w.map->ArrowSprite;
+    clear.ForemostRadius = tuning::kHopMarkRadius + 12.0f;  // the bright disc under the chosen planet
+    for (const engine::Ref<engine::SpriteRenderer>& mark : w.nextRowMarks->Marks) clear.Others.push_back(mark.get());
+    clear.OthersRadius = tuning::kHopMarkRadius;
+    clear.Apply();
     // What the planet holds on top, in the accent; what its sky is like below.
     engine::Text& profile = ui::Label(panel, "Planet Profile", ui::Top(58, 4, 8), "", ui::kSmallSize,
                                       TextAnchor::MiddleCenter, ui::kAccent);

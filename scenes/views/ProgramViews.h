@@ -20,6 +20,7 @@
 #include "game/minigames/MiniGameAsteroids.h"
 #include "game/starmap/LegPlanner.h"
 #include "game/starmap/MiniMapPointanClick.h"
+#include "game/starmap/NextRowMarks.h"
 #include "game/voyage/EventPop.h"
 #include "game/voyage/ShipStats.h"
 #include "game/voyage/StoreReturn.h"
@@ -68,6 +69,7 @@ struct Wiring {
     engine::Ref<engine::Text> mapHint;
     engine::Ref<engine::Button> findButton;
     engine::Ref<engine::GameObject> foundMark;
+    engine::Ref<NextRowMarks> nextRowMarks;  // the glows under the planets the next hop may reach
     engine::Ref<LegPlanner> legs;  // deals each leg's stops from the planet chosen
 
     // The stops along the course (Stops.cpp).

@@ -180,11 +180,13 @@ void BuildStatusDisplay(Wiring& w) {
     w.fastForward = hold;
 
     // The hint and the warning stand on dark strips of their own, readable
-    // over a bright planet, shown while they have something to say.
-    auto strip = [&](const std::string& name, float inset, engine::Color colour) -> engine::Text& {
+    // over a bright planet, shown while they have something to say; on a
+    // narrow screen the warning takes two lines.
+    auto strip = [&](const std::string& name, const RectTransform& landscape, const RectTransform& portrait,
+                     engine::Color colour) -> engine::Text& {
         engine::Canvas& canvas = ui::MakeCanvas(name + " Strip", 1, false);
-        GameObject& back = ui::Panel(canvas.gameObject(), name + " Backing", ui::Bottom(44, inset, 10), ui::kBar, 10.0f)
-                               .gameObject();
+        GameObject& back = ui::Panel(canvas.gameObject(), name + " Backing", landscape, ui::kBar, 10.0f).gameObject();
+        ui::Orient(back, landscape, portrait);
         engine::Text& text = ui::Label(back, name, ui::Full(4), "", ui::kSmallSize, TextAnchor::MiddleCenter, colour);
         engine::CanvasWhen& when = canvas.gameObject().AddComponent<engine::CanvasWhen>();
         when.Target = canvas;
@@ -193,8 +195,8 @@ void BuildStatusDisplay(Wiring& w) {
         };
         return text;
     };
-    w.hint = strip("Hint", 88, ui::kInk);
-    engine::Text& warning = strip("Warning", 138, ui::kInk);
+    w.hint = strip("Hint", ui::Bottom(44, 88, 10), ui::Bottom(44, 88, 10), ui::kInk);
+    engine::Text& warning = strip("Warning", ui::Bottom(44, 138, 10), ui::Bottom(70, 138, 10), ui::kInk);
     warning.bold = true;
     ResourceWarnings& warnings = root.AddComponent<ResourceWarnings>();
     warnings.FuelText = stats.FuelText;

@@ -21,6 +21,7 @@
 #include "engine/behaviours/GlideAfterJump.h"
 #include "engine/behaviours/ParticleEmitter.h"
 #include "game/starmap/LegPlanner.h"
+#include "game/starmap/PlanetFocus.h"
 #include "game/starmap/PlanetProfile.h"
 #include "scenes/content/Content.h"
 #include "engine/behaviours/KeepScreenSize.h"
@@ -235,6 +236,7 @@ void BuildStarMap(Wiring& w) {
 
     MiniMapPointanClick& map = GameObject::Create("Star Map").AddComponent<MiniMapPointanClick>();
     marks.Map = map;
+    w.nextRowMarks = marks;
     map.MiniCamera = camera;
     map.BlackCover = cover;
     map.Ship = marker;
@@ -243,6 +245,13 @@ void BuildStarMap(Wiring& w) {
     map.RangeofShip = {0, 0, kShortestHop};
     map.FowardRangeShip = {0, 0, kFarthestReach};
     map.Spawnpoints = w.copySlots;
+    // Keys and a gamepad pick planets as a tap does; their ring goes round
+    // the glow a reachable planet stands on.
+    for (const Ref<GameObject>& planet : spawn.Planets) {
+        PlanetFocus& focus = planet->AddComponent<PlanetFocus>();
+        focus.Map = map;
+        focus.Radius = kHopMarkRadius;
+    }
 
     // The legs follow the planets chosen (their stops are added by Stops.cpp).
     LegPlanner& legs = GameObject::Create("Leg Planner").AddComponent<LegPlanner>();
@@ -296,7 +305,7 @@ void BuildStarMap(Wiring& w) {
     showHud.Condition = [camera = Ref<engine::Camera>(camera)] { return camera->enabled; };
     GameObject& top = ui::Panel(hud.gameObject(), "Map Bar", ui::Top(84), ui::kBar, 0.0f).gameObject();
     ui::Orient(top, ui::Top(84), ui::Top(128));
-    ui::Label(top, "Map Title", ui::Top(40, 6, 20), "Star map", ui::kHeadingSize, TextAnchor::MiddleLeft, ui::kAccent)
+    ui::Label(top, "Map Title", ui::Top(44, 4, 20), "Star map", ui::kHeadingSize, TextAnchor::MiddleLeft, ui::kAccent)
         .bold = true;
     w.mapHint = ui::Label(top, "Map Hint", ui::Between({0, 0}, {1, 1}, {20, 6}, {20, 48}), "", ui::kSmallSize,
                           TextAnchor::MiddleLeft, ui::kInk);
@@ -318,6 +327,10 @@ void BuildStarMap(Wiring& w) {
                               {kMapX, -14.0f, homeZ}, kit::FlatOnGround(), Vector3(2.0f * kHopMarkRadius + 36.0f), 2);
     w.foundMark->SetActive(false);
     engine::Button& toShip = ui::MakeButton(row, "To The Ship", ui::Column(2, 3, 12), "To the ship");
+    // On a narrow screen the finder's longer caption takes the widest third.
+    ui::Orient(travel.gameObject(), ui::Column(0, 3, 12), ui::Between({0, 0}, {0.28f, 1}, {0, 0}, {6, 0}));
+    ui::Orient(w.findButton->gameObject(), ui::Column(1, 3, 12), ui::Between({0.28f, 0}, {0.68f, 1}, {6, 0}, {6, 0}));
+    ui::Orient(toShip.gameObject(), ui::Column(2, 3, 12), ui::Between({0.68f, 0}, {1, 1}, {6, 0}, {0, 0}));
 
     MapPopUp& views = GameObject::Create(kViews).AddComponent<MapPopUp>();
     views.ShipCamera = w.shipCamera;

@@ -60,15 +60,16 @@ GameObject& StopVolume(const std::string& name, int stop) {
 GameObject& PopupPanel(engine::Canvas& canvas, const std::string& name) {
     GameObject& panel = ui::Panel(canvas.gameObject(), name + " Panel", ui::Full()).gameObject();
     // On a tall screen the pop-up takes the lower part, the thumb's reach,
-    // and leaves the ship in sight above it.
-    ui::Orient(panel, ui::Between({0.5f, 0}, {0.5f, 1}, {-380, 130}, {-380, 106}),
+    // and leaves the ship in sight above it; on a wide one it is wide
+    // enough for an owner's longest words at the largest text size.
+    ui::Orient(panel, ui::Between({0.5f, 0}, {0.5f, 1}, {-460, 130}, {-460, 106}),
                ui::Between({0, 0}, {1, 0.66f}, {12, 130}, {12, 0}));
     return panel;
 }
 
 // "<role> <a random name>" under an event's title, for the one the event meets.
 engine::Text& PersonLine(GameObject& page, const std::string& name) {
-    GameObject& line = ui::Node(page, name + " Person", ui::Top(30, 68, 28));
+    GameObject& line = ui::Node(page, name + " Person", ui::Top(34, 66, 28));
     engine::Text& role = ui::Label(line, name + " Person Role", ui::Between({0, 0}, {0.5f, 1}, {0, 0}, {6, 0}), "",
                                    ui::kBodySize, TextAnchor::MiddleRight, ui::kDim);
     engine::Text& who = ui::Label(line, name + " Person Name", ui::Between({0.5f, 0}, {1, 1}, {6, 0}, {0, 0}), "",
@@ -92,19 +93,25 @@ EventPop& MakeEvent(Wiring& w, GameObject& owner) {
     return pop;
 }
 
-// An event's page: its title, person, story and costs, and its two buttons,
-// all filled by the card the voyage deals it. Returns the accept button;
-// `decline` is the other way out, shown when the card has one.
-engine::Button& EventPage(Wiring& w, GameObject& owner, GameObject& page, const std::string& name, EventDeal*& deal,
-                          engine::Button*& decline) {
+// An event's page: its title, person (where its cards may meet someone),
+// story and costs, and its two buttons, all filled by the card the voyage
+// deals it. Returns the accept button; `decline` is the other way out, shown
+// when the card has one.
+engine::Button& EventPage(Wiring& w, GameObject& owner, GameObject& page, const std::string& name, bool meetsSomeone,
+                          EventDeal*& deal, engine::Button*& decline) {
     engine::Text& title = ui::Label(page, name + " Title", ui::Top(50, 16, 24), "", ui::kHeadingSize,
                                     TextAnchor::MiddleCenter, ui::kAccent);
     title.bold = true;
-    engine::Text& role = PersonLine(page, name);
-    engine::Text& story = ui::Label(page, name + " Story", ui::Between({0, 0}, {1, 1}, {28, 128}, {28, 108.0f}), "",
-                                    ui::kBodySize, TextAnchor::UpperLeft);
-    engine::Text& costs = ui::Label(page, name + " Costs", ui::Bottom(30, 86, 24), "", ui::kBodySize,
-                                    TextAnchor::MiddleCenter, ui::kDanger);
+    engine::Text* role = meetsSomeone ? &PersonLine(page, name) : nullptr;
+    // The story takes the room the costs leave it: one line of costs on a
+    // wide screen, two on a narrow one.
+    const float storyTop = meetsSomeone ? 108.0f : 72.0f;
+    engine::Text& story = ui::Label(page, name + " Story", ui::Full(), "", ui::kBodySize, TextAnchor::UpperLeft);
+    ui::Orient(story.gameObject(), ui::Between({0, 0}, {1, 1}, {28, 128}, {28, storyTop}),
+               ui::Between({0, 0}, {1, 1}, {28, 160}, {28, storyTop}));
+    engine::Text& costs = ui::Label(page, name + " Costs", ui::Full(), "", ui::kBodySize, TextAnchor::MiddleCenter,
+                                    ui::kDanger);
+    ui::Orient(costs.gameObject(), ui::Bottom(34, 84, 24), ui::Bottom(70, 82, 24));
     EventPop& take = MakeEvent(w, owner);
     take.UIStorytext = story;
     if (!w.asteroidEvent) w.asteroidEvent = take;
@@ -125,8 +132,10 @@ engine::Button& EventPage(Wiring& w, GameObject& owner, GameObject& page, const 
     deal->AcceptCaption = ui::CaptionOf(accept);
     deal->DeclineCaption = ui::CaptionOf(*decline);
     deal->DeclineButton = decline->gameObject();
-    deal->Person = role.gameObject().transform().parent()->gameObject();
-    deal->PersonRole = role;
+    if (role) {
+        deal->Person = role->gameObject().transform().parent()->gameObject();
+        deal->PersonRole = *role;
+    }
     deal->CrewUnwell = [] { return ShipmatesStats1::IsSick() || ShipmatesStats2::IsSick(); };
     deal->CostScale = Difficulty::CostScale(Difficulty::Current());
     // A drone card starts the fight in the ship view itself.
@@ -150,7 +159,7 @@ EventDeal& BuildSpaceEvent(Wiring& w, int hop) {
     GameObject& panel = PopupPanel(canvas, name);
     engine::Button* decline = nullptr;
     EventDeal* deal = nullptr;
-    engine::Button& accept = EventPage(w, canvas.gameObject(), panel, name, deal, decline);
+    engine::Button& accept = EventPage(w, canvas.gameObject(), panel, name, true, deal, decline);
     accept.AddListener(engine::Action(point, &StoppingPoint::StorePopdown));
     decline->AddListener(engine::Action(point, &StoppingPoint::StorePopdown));
     w.popups.push_back(canvas);
@@ -270,7 +279,7 @@ LegPlanner::Leg BuildPlanetStore(Wiring& w, int hop, engine::SwitchOffAfterStart
     // The store's name heads every page; the pages share the room below it.
     const Encounter encounter = content::TraderAt(hop);
     EncounterLabels labels;
-    labels.location = &ui::Label(panel, name + " Location", ui::Top(76, 14, 24), "", 28.0f, TextAnchor::MiddleCenter,
+    labels.location = &ui::Label(panel, name + " Location", ui::Top(84, 8, 24), "", 28.0f, TextAnchor::MiddleCenter,
                                  ui::kAccent);
     labels.location->bold = true;
     leg.location = *labels.location;
@@ -281,26 +290,29 @@ LegPlanner::Leg BuildPlanetStore(Wiring& w, int hop, engine::SwitchOffAfterStart
     talkPage.SetActive(false);
     tradePage.SetActive(false);
 
-    // The greeting: dock control's hail, what the store looks like, and the ways in.
-    engine::Text& hail = ui::Label(greeting, name + " Hail", ui::Top(54, 0, 28), "", ui::kSmallSize,
-                                   TextAnchor::UpperLeft, ui::kDim);
+    // The greeting: dock control's hail (two lines on a wide screen, three
+    // on a narrow one), what the store looks like, and the ways in.
+    engine::Text& hail = ui::Label(greeting, name + " Hail", ui::Full(), "", ui::kSmallSize, TextAnchor::UpperLeft,
+                                   ui::kDim);
+    ui::Orient(hail.gameObject(), ui::Top(58, 0, 28), ui::Top(88, 0, 28));
     DialogLine& hailing = hail.gameObject().AddComponent<DialogLine>();
     hailing.Lines = greetings;
     hailing.Label = hail;
     hailing.Fallback = "Dock control waves you in.";
-    GameObject& about = ui::Node(greeting, name + " About", ui::Between({0, 0}, {1, 1}, {28, 150}, {28, 60}));
+    GameObject& about = ui::Node(greeting, name + " About", ui::Full());
+    ui::Orient(about, ui::Between({0, 0}, {1, 1}, {28, 150}, {28, 62}), ui::Between({0, 0}, {1, 1}, {28, 150}, {28, 92}));
     const bool pirates = encounter == Encounter::Pirates;
     // The pirates' warning is overheard below the description.
     labels.description = &ui::Label(about, name + " Description", pirates ? ui::Top(84) : ui::Full(), "",
                                     ui::kBodySize, TextAnchor::UpperLeft);
     leg.description = *labels.description;
     if (pirates)
-        labels.extraLine = &ui::Label(about, name + " Overheard", ui::Between({0, 0}, {1, 1}, {0, 0}, {0, 96}), "",
+        labels.extraLine = &ui::Label(about, name + " Overheard", ui::Between({0, 0}, {1, 1}, {0, 0}, {0, 90}), "",
                                       ui::kSmallSize, TextAnchor::UpperLeft, ui::kDim);
 
     // The owner's words sit beside the talk page rather than on it: the
     // screen on their object must be awake from the start to compose.
-    labels.dialogue = &ui::Label(body, name + " Dialogue", ui::Between({0, 0}, {1, 1}, {28, 90}, {28, 0}), "",
+    labels.dialogue = &ui::Label(body, name + " Dialogue", ui::Between({0, 0}, {1, 1}, {28, 82}, {28, 0}), "",
                                  ui::kBodySize, TextAnchor::UpperLeft);
     TalkControls controls;
     controls.talk = &ui::MakeButton(greeting, name + " Talk To", ui::Bottom(ui::kButtonHeight, 86, 24), "");
@@ -326,7 +338,7 @@ LegPlanner::Leg BuildPlanetStore(Wiring& w, int hop, engine::SwitchOffAfterStart
     leg.store = store;
     ui::Label(tradePage, name + " Trade Title", ui::Top(34, 0, 24), "Supplies: 10 points of fuel or food a unit",
               ui::kBodySize, TextAnchor::MiddleCenter, ui::kDim);
-    GameObject& purse = ui::Node(tradePage, name + " Purse", ui::Top(30, 40, 24));
+    GameObject& purse = ui::Node(tradePage, name + " Purse", ui::Top(34, 38, 24));
     ui::Label(purse, name + " Purse Caption", ui::Full(), "Money aboard", ui::kBodySize, TextAnchor::MiddleLeft, ui::kDim);
     w.stats->CurrencyText.push_back(
         ui::Label(purse, name + " Purse Value", ui::Full(), "", ui::kBodySize, TextAnchor::MiddleRight));
@@ -346,7 +358,7 @@ LegPlanner::Leg BuildPlanetStore(Wiring& w, int hop, engine::SwitchOffAfterStart
     leg.huntOffer = offer.gameObject();
     engine::Button* notToday = nullptr;
     EventDeal* trip = nullptr;
-    engine::Button& land = EventPage(w, owner, huntPage, name + " Trip", trip, notToday);
+    engine::Button& land = EventPage(w, owner, huntPage, name + " Trip", false, trip, notToday);
     trip->Deal(content::HuntingTrips().at(0));
     if (!w.huntingEvent) w.huntingEvent = trip->Take;
     Turn(land, huntPage, greeting);

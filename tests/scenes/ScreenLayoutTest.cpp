@@ -1,7 +1,8 @@
 // Every screen of the game, at 1280 × 720 and at 720 × 1280: every button
 // and every text inside the window, buttons a finger's size, nothing
 // overlapping, and every text fitting its box once wrapped in the game's own
-// font. The texts are measured with the real DejaVu faces through stb_truetype
+// font, at the player's text size however large (a label that the renderer
+// would set smaller than asked, to make it fit, is a fault of its box). The texts are measured with the real DejaVu faces through stb_truetype
 // and wrapped by the renderer's own layout, so a line that would spill out of
 // its box on screen spills here too.
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -118,6 +119,17 @@ Rect TextBox(const engine::UiElement& e, std::vector<std::string>& problems, con
         return engine::TextLayout::Fits(wrapAt(static_cast<float>(size)), e.rect, {line, 0.0f, line});
     }));
     if (em < 16.0f) problems.push_back(where + ": '" + text.text + "' is only " + std::to_string(em) + " pixels");
+    // The player asked for larger text: every label must grow all the way.
+    if (em < static_cast<float>(preferred)) {
+        const float full = static_cast<float>(preferred);
+        const auto wrapped = wrapAt(full);
+        float wide = 0.0f;
+        for (const engine::TextLine& line : wrapped) wide = std::max(wide, line.width);
+        problems.push_back(where + ": '" + text.text + "' grows only to " + std::to_string(int(em)) + " of " +
+                           std::to_string(preferred) + " pixels in " + std::to_string(int(e.rect.width)) + "x" +
+                           std::to_string(int(e.rect.height)) + "; it needs " + std::to_string(int(std::ceil(wide))) +
+                           "x" + std::to_string(int(std::ceil(face.LineHeight(full) * wrapped.size()))));
+    }
     const auto lines = wrapAt(em);
     float width = 0.0f;
     for (const engine::TextLine& line : lines) width = std::max(width, line.width);
@@ -332,7 +344,9 @@ TEST_P(ScreenLayoutTest, SummaryAndRecord) {
         "Voyage Summary", {{"no voyage", none}, {"a voyage", reload("Voyage Summary")}, {"a voyage, built", none}});
     for (const std::string& p : Check("Record of Voyages", {{"empty", none},
                                                             {"ten voyages", reload("Record of Voyages")},
-                                                            {"ten voyages, built", none}}))
+                                                            {"ten voyages, built", none},
+                                                            {"ten voyages, places 6 to 10",
+                                                             [] { Click("Record Turn Page"); }}}))
         problems.push_back(p);
     EXPECT_TRUE(problems.empty()) << Join(problems);
 }

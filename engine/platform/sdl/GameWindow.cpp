@@ -202,7 +202,7 @@ void GameWindow::HandleKey(int scancode, bool down, bool repeat, std::uint16_t m
         ToggleFullscreen();
         return;
     }
-    keys_.Key(scancode, down, (modifiers & KMOD_SHIFT) != 0, FocusNavigator::focused() != nullptr);
+    keys_.Key(scancode, down, (modifiers & KMOD_SHIFT) != 0, FocusNavigator::hasFocus());
 }
 
 void GameWindow::HandleGamepad(const SDL_Event& event) {

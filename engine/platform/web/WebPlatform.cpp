@@ -68,7 +68,7 @@ struct WebEvents {
         WebPlatform& web = *static_cast<WebPlatform*>(user);
         const int key = web.KeyNumber(event->code);
         if (key < 0) return EM_FALSE;  // the browser's
-        web.keys_.Key(key, type == EMSCRIPTEN_EVENT_KEYDOWN, event->shiftKey, FocusNavigator::focused() != nullptr);
+        web.keys_.Key(key, type == EMSCRIPTEN_EVENT_KEYDOWN, event->shiftKey, FocusNavigator::hasFocus());
         return EM_TRUE;
     }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/FocusOrder.h"
+#include "engine/ui/FocusTarget.h"
 #include "engine/ui/HoldButton.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -240,6 +242,102 @@ TEST_F(FocusNavigatorTest, SubmitOnAHoldButtonHoldsItsVirtualButtonWhileHeld) {
     EXPECT_FALSE(Input::GetButton("FastForward"));
     EXPECT_FALSE(hold.pressed());
     EXPECT_TRUE(clicked.empty());
+}
+
+// A place in the world the focus may rest on, shown where the test says.
+class Spot : public FocusTarget {
+public:
+    Rect rect;
+    bool shows = true;
+    int presses = 0;
+
+    std::optional<Area> FocusArea() const override {
+        if (!shows) return std::nullopt;
+        return Area{rect, rect.width * 0.5f};
+    }
+    void Press() override { ++presses; }
+};
+
+// The menu, with two spots in the world above its top row.
+class FocusTargetTest : public FocusNavigatorTest {
+protected:
+    FocusTargetTest() {
+        left = &AddSpot("Left Spot", {150, 560, 100, 100});
+        right = &AddSpot("Right Spot", {450, 560, 100, 100});
+        harness.Step();
+    }
+    static Spot& AddSpot(const std::string& name, const Rect& r) {
+        Spot& spot = GameObject::Create(name).AddComponent<Spot>();
+        spot.rect = r;
+        return spot;
+    }
+    Spot* left = nullptr;
+    Spot* right = nullptr;
+};
+
+TEST_F(FocusTargetTest, ArrowsReachTargetsInTheWorldAndSubmitPressesThem) {
+    // Coming up, the focus lands on a button: the world lies under the UI.
+    Key(MenuButtons::kDown);
+    EXPECT_EQ(Focused(), "A");
+    Key(MenuButtons::kUp);
+    EXPECT_EQ(FocusNavigator::focused(), nullptr);
+    ASSERT_EQ(FocusNavigator::focusedTarget(), left);
+    EXPECT_TRUE(FocusNavigator::hasFocus());
+    Key(MenuButtons::kRight);
+    EXPECT_EQ(FocusNavigator::focusedTarget(), right);
+    Key(MenuButtons::kSubmit);
+    EXPECT_EQ(right->presses, 1);
+    EXPECT_EQ(left->presses, 0);
+    EXPECT_TRUE(clicked.empty());
+    // Tab reads the world and the buttons as one screen, top row first.
+    Key(MenuButtons::kNext);
+    EXPECT_EQ(Focused(), "A");
+    Key(MenuButtons::kDown);
+    Key(MenuButtons::kUp);
+    Key(MenuButtons::kUp);
+    EXPECT_EQ(FocusNavigator::focusedTarget(), left);
+
+    // A target that stops showing hands the focus to the nearest button.
+    left->shows = false;
+    harness.Step();
+    EXPECT_EQ(Focused(), "A");
+    Key(MenuButtons::kUp);
+    EXPECT_EQ(FocusNavigator::focusedTarget(), right);  // the hidden one is out of reach
+}
+
+TEST_F(FocusTargetTest, ATargetUnderUiThatTakesPressesIsOutOfReach) {
+    GameObject& panel = GameObject::Create("Panel");
+    panel.transform().SetParent(&canvas->transform());
+    panel.AddComponent<RectTransform>(RectTransform::Stretch({0, 0}, {0, 0}, {100, 540}, {700, 700}));
+    Image& image = panel.AddComponent<Image>();
+    Key(MenuButtons::kDown);
+    Key(MenuButtons::kUp);
+    EXPECT_EQ(Focused(), "E");  // past the covered spots, round A's column
+    // A picture that lets presses through covers nothing: down from E now
+    // wraps to the top of its column, the spot.
+    image.raycastTarget = false;
+    Key(MenuButtons::kDown);
+    EXPECT_EQ(FocusNavigator::focusedTarget(), left);
+}
+
+TEST_F(FocusTargetTest, AFocusInTheWorldYieldsToAPopUpButNotToOneMoreControl) {
+    buttons["B"]->interactable = false;
+    Key(MenuButtons::kUp);
+    Key(MenuButtons::kUp);
+    ASSERT_EQ(FocusNavigator::focusedTarget(), left);
+    // A control that becomes pressable among those already there (the way a
+    // choice in the world may enable one) leaves the focus where it is.
+    buttons["B"]->interactable = true;
+    harness.Step();
+    EXPECT_EQ(FocusNavigator::focusedTarget(), left);
+
+    // A pop-up on a canvas of its own takes it.
+    GameObject& popUp = GameObject::Create("Pop-up Canvas");
+    popUp.AddComponent<Canvas>().sortingOrder = 10;
+    Add("Okay", {900, 100, 150, 60}, &popUp);
+    harness.Step();
+    EXPECT_EQ(Focused(), "Okay");
+    EXPECT_EQ(left->presses, 0);
 }
 
 }  // namespace

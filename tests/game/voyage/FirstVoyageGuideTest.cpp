@@ -59,7 +59,7 @@ struct GuideFixture {
         guide.Bubble = bubble.GetComponent<engine::RectTransform>();
         guide.Words = UiObject("Words", &bubble, engine::RectTransform::Stretch({0, 0}, {1, 1}))
                           .AddComponent<engine::Text>();
-        guide.Steps = {{"flight", "Fly sets off.", {fly}}, {"map", "The map.", {map}}};
+        guide.Steps = {{"flight", "Fly sets off.", {fly}, {}, nullptr}, {"map", "The map.", {map}, {}, nullptr}};
         harness.Step();
     }
 };
@@ -134,4 +134,47 @@ TEST(FirstVoyageGuide, AHintNeverLiesOverAScreenShownAboveItsTarget) {
     popup.enabled = false;
     f.harness.Step();
     EXPECT_EQ(f.guide.Showing, "flight");
+}
+
+TEST(FirstVoyageGuide, AHintCoversNoOtherButtonOfItsOwnScreen) {
+    GuideFixture f;
+    // A row of buttons right above Fly, on the same screen, where the bubble
+    // would sit first.
+    engine::Button& talk = ButtonOn(f.view, "Talk", {0.3f, 0.22f});
+    engine::Button& trade = ButtonOn(f.view, "Trade", {0.45f, 0.22f});
+    f.harness.Step();
+    ASSERT_EQ(f.guide.Showing, "flight");
+    const engine::Rect bubble = f.guide.Bubble->ScreenRect();
+    const auto clear = [&bubble](const engine::Button& button) {
+        const engine::Rect r = button.gameObject().RequireComponent<engine::RectTransform>().ScreenRect();
+        return bubble.x >= r.x + r.width || bubble.x + bubble.width <= r.x || bubble.y >= r.y + r.height ||
+               bubble.y + bubble.height <= r.y;
+    };
+    for (const engine::Button* button : {&f.fly, &f.map, &talk, &trade}) EXPECT_TRUE(clear(*button));
+}
+
+TEST(FirstVoyageGuide, AHintKeepsOffWhatThePlayerReadsWhereItCan) {
+    GuideFixture f;
+    // Instructions right above Fly, where the bubble would sit first.
+    engine::Text& words = UiObject("Instructions", &f.view.gameObject(),
+                                   engine::RectTransform::Fixed({0.3f, 0.3f}, {600, 200}))
+                              .AddComponent<engine::Text>();
+    words.text = "Drag anywhere to steer.";
+    f.harness.Step();
+    ASSERT_EQ(f.guide.Showing, "flight");
+    const engine::Rect bubble = f.guide.Bubble->ScreenRect();
+    const engine::Rect text = words.gameObject().RequireComponent<engine::RectTransform>().ScreenRect();
+    EXPECT_TRUE(bubble.x >= text.x + text.width || bubble.x + bubble.width <= text.x ||
+                bubble.y >= text.y + text.height || bubble.y + bubble.height <= text.y);
+}
+
+TEST(FirstVoyageGuide, AStepWaitsForItsMoment) {
+    GuideFixture f;
+    bool sick = false;
+    f.guide.Steps = {{"pharmacy", "Cure them here.", {f.fly}, {}, [&sick] { return sick; }}};
+    f.harness.Step();
+    EXPECT_EQ(f.guide.Showing, "");  // its button is there, but nobody needs it yet
+    sick = true;
+    f.harness.Step();
+    EXPECT_EQ(f.guide.Showing, "pharmacy");
 }

@@ -67,3 +67,58 @@ TEST(HintPlacement, EveryPlaceOfferedFitsWholeBesideTheTarget) {
     }
     EXPECT_TRUE(HintPlaces({0, 0, 1280, 720}, {440, 120}, screen, 8).empty());
 }
+
+// A crowded screen: every place offered keeps clear of the other buttons, and
+// the hint wraps narrower, or moves further off, when nothing beside the
+// target is free.
+TEST(HintPlacement, KeepsClearOfEveryOtherButton) {
+    const engine::Rect screen{0, 0, 720, 1280};
+    struct Crowd {
+        const char* where;
+        engine::Rect target;
+        std::vector<engine::Rect> others;
+        std::vector<engine::Vector2> shapes;
+        engine::Rect expected;
+    };
+    const Crowd crowds[] = {
+        // A stop's greeting: "Talk to" right above the row of Trade, Hunt and
+        // Leave; the bubble goes below Trade rather than over "Talk to".
+        {"talk above trade",
+         {24, 130, 213, 58},
+         {{24, 200, 672, 58}, {253, 130, 213, 58}, {482, 130, 213, 58}},
+         {{440, 100}},
+         {0, 22, 440, 100}},
+        // The map's bottom row on a phone, with another row above it: no room
+        // below or beside, so the bubble is lifted past the row above.
+        {"bottom row under another row",
+         {12, 12, 200, 58},
+         {{224, 12, 250, 58}, {486, 12, 222, 58}, {12, 80, 696, 58}},
+         {{440, 100}},
+         {0, 146, 440, 100}},
+        // A wall of buttons leaves a slot too narrow for the words on one
+        // wide line: they wrap into the narrower, taller bubble.
+        {"a narrow slot",
+         {300, 150, 120, 58},
+         {{0, 0, 200, 1280}},
+         {{600, 60}, {300, 120}},
+         {210, 216, 300, 120}},
+    };
+    for (const Crowd& c : crowds) {
+        SCOPED_TRACE(c.where);
+        const std::optional<engine::Rect> hint = PlaceHintClear(c.target, c.shapes, screen, 8, c.others);
+        ASSERT_TRUE(hint.has_value());
+        EXPECT_FLOAT_EQ(hint->x, c.expected.x);
+        EXPECT_FLOAT_EQ(hint->y, c.expected.y);
+        EXPECT_FLOAT_EQ(hint->width, c.expected.width);
+        EXPECT_FLOAT_EQ(hint->height, c.expected.height);
+        for (const engine::Rect& place : HintPlaces(c.target, c.shapes.back(), screen, 8, c.others)) {
+            EXPECT_FALSE(Overlap(place, c.target));
+            EXPECT_TRUE(Inside(place, screen));
+            for (const engine::Rect& other : c.others) EXPECT_FALSE(Overlap(place, other));
+        }
+    }
+    // A screen all buttons: nowhere, whatever the shape.
+    EXPECT_FALSE(PlaceHintClear({300, 600, 120, 58}, {{440, 100}, {200, 200}}, screen, 8,
+                                {{0, 0, 720, 590}, {0, 668, 720, 612}, {0, 590, 290, 78}, {430, 590, 290, 78}})
+                     .has_value());
+}

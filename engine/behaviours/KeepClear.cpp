@@ -1,0 +1,69 @@
+#include "engine/behaviours/KeepClear.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/graphics/SphereOnScreen.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/world/WorldList.h"
+
+namespace engine {
+
+namespace {
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+void Place(RectTransform& rect, const KeepClear::Placement& p) {
+    rect.anchorMin = p.anchorMin;
+    rect.anchorMax = p.anchorMax;
+    rect.offsetMin = p.offsetMin;
+    rect.offsetMax = p.offsetMax;
+}
+
+}  // namespace
+
+void KeepClear::Awake() { Apply(); }
+
+void KeepClear::LateUpdate() { Apply(); }
+
+std::size_t KeepClear::Choose(const std::vector<Rect>& places, const std::optional<Rect>& foremost,
+                              const std::vector<Rect>& others) {
+    // What each place hides: Foremost first, then how many of the others.
+    const auto hides = [&](const Rect& place) {
+        const auto covered = std::count_if(others.begin(), others.end(),
+                                           [&place](const Rect& other) { return Overlap(place, other); });
+        return std::pair(foremost && Overlap(place, *foremost), covered);
+    };
+    std::size_t best = 0;
+    for (std::size_t k = 1; k < places.size(); ++k)
+        if (hides(places[k]) < hides(places[best])) best = k;
+    return best;
+}
+
+void KeepClear::Apply() {
+    const std::vector<Placement>& places = Screen::width >= Screen::height ? Landscape : Portrait;
+    if (places.empty()) return;
+    RectTransform& rect = gameObject().RequireComponent<RectTransform>();
+
+    std::optional<Rect> foremost;
+    std::vector<Rect> others;
+    if (View && TakesPart(*View)) {
+        if (Foremost && Foremost->activeInHierarchy())
+            foremost = SphereOnScreen(*View, Foremost->transform().position(), ForemostRadius);
+        for (const Ref<Component>& other : Others)
+            if (other && TakesPart(*other))
+                if (const std::optional<Rect> shows = SphereOnScreen(*View, other->transform().position(), OthersRadius))
+                    others.push_back(*shows);
+    }
+    std::vector<Rect> screen;
+    for (const Placement& place : places) {
+        Place(rect, place);
+        screen.push_back(rect.ScreenRect());
+    }
+    Place(rect, places[Choose(screen, foremost, others)]);
+}
+
+}  // namespace engine
