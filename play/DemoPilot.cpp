@@ -101,8 +101,12 @@ bool DemoPilot::Reached(const std::string& what) const {
 
 std::vector<std::string> DemoPilot::Missing() const {
     std::vector<std::string> missing;
-    for (const std::string& what : RequiredMilestones())
+    for (const std::string& what : RequiredMilestones()) {
+        // The pirate drone is one card of the hazard deck, which a voyage
+        // may not reach: a voyage that never met one owes no fight with it.
+        if (what == "drone beaten" && !Reached("drone fight")) continue;
         if (!Reached(what)) missing.push_back(what);
+    }
     return missing;
 }
 

@@ -190,19 +190,14 @@ std::optional<std::string> MonkeyChecks::CheckVoyage() {
             return "the voyage was won after " + std::to_string(map ? map->Planetpopup : 0) + " of " +
                    std::to_string(tuning::kHops) + " hops";
     }
-    const bool ending = (lost && !lostShown_) || (arrived && !arrivalShown_);
     lostShown_ = lost;
     arrivalShown_ = arrived;
 
     // Fast-forward sets the time scale in its Update: from the frame after its
-    // object comes back (on resuming), not in the frame that brings it back;
-    // and in the frame a voyage ends it may still run after the end's freeze,
-    // before its object goes.
+    // object comes back (on resuming), not in the frame that brings it back.
     const GameObject* fastForward = GameObject::Find("Fast Forward");
-    const bool fastForwardWasLive = fastForwardLive_;
     const bool fastForwardRan = fastForwardLive_ && fastForward && Live(*fastForward);
     fastForwardLive_ = fastForward && Live(*fastForward);
-    if (ending && fastForwardWasLive) return std::nullopt;
     float expected = 1.0f;
     if (lost || arrived || paused)
         expected = 0.0f;

@@ -195,7 +195,7 @@ Font::Atlas Font::Bake(const Face& face, int pixelsPerEm) const {
     // rectangles, each twice the one before, until they all fit; at the
     // largest, what does not fit is left out.
     const std::size_t count = GlyphIndex().size();
-    std::vector<stbrp_rect> measured(count), packed;
+    std::vector<stbrp_rect> measured(count), packed(count);  // none placed, should even the packer fail
     int width = 256, height = 256;
     for (bool first = true;; first = false) {
         stbtt_pack_context context;  // placing only: nothing is drawn here

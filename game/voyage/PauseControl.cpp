@@ -23,9 +23,11 @@ void PauseControl::LateUpdate() { Refresh(); }
 
 void PauseControl::Refresh() {
     FastForwardObject->SetActive(!PausePanel->enabled && !Ended());
-    // The lose screen holds time still by itself; the arrival has no behaviour
-    // that would, and nothing should happen to the crew after the voyage is won.
-    if (Arrival->enabled && !Lose->enabled) engine::Time::timeScale = 0.0f;
+    // An ended voyage holds time still. The lose screen freezes it as it
+    // opens, but fast-forward, held in that frame, may run after and speed it
+    // up again; the arrival has no behaviour that would freeze it, and nothing
+    // should happen to the crew after the voyage is won.
+    if (Ended()) engine::Time::timeScale = 0.0f;
 }
 
 bool PauseControl::Ended() const { return Lose->enabled || Arrival->enabled; }

@@ -25,11 +25,11 @@ engine::KeepClear::Placement PlacementOf(const engine::RectTransform& r) {
     return {r.anchorMin, r.anchorMax, r.offsetMin, r.offsetMax};
 }
 
-// Half the window's width, on its left or right, `inset` from its bottom or top.
-engine::RectTransform HalfBand(bool right, bool top, float height, float inset) {
-    const float left = right ? 0.5f : 0.0f, edge = top ? 1.0f : 0.0f;
+// A share of the window's width at its left or right, `inset` from its bottom or top.
+engine::RectTransform CornerBand(float share, bool right, bool top, float height, float inset) {
+    const float left = right ? 1.0f - share : 0.0f, edge = top ? 1.0f : 0.0f;
     const float bottom = top ? -inset - height : inset;
-    return engine::RectTransform::Stretch({left, edge}, {left + 0.5f, edge}, {right ? 6.0f : 12.0f, bottom},
+    return engine::RectTransform::Stretch({left, edge}, {left + share, edge}, {right ? 6.0f : 12.0f, bottom},
                                           {right ? -12.0f : -6.0f, bottom + height});
 }
 
@@ -45,9 +45,11 @@ void BuildPlanetDescriptions(Wiring& w) {
     // the rows not reached above: the panel takes the bottom, or the top.
     engine::KeepClear& clear = panel.AddComponent<engine::KeepClear>();
     constexpr float kWideHeight = 128.0f, kWideInset = 92.0f, kTallHeight = 124.0f;
-    for (const bool top : {false, true})
-        for (const bool right : {true, false})
-            clear.Landscape.push_back(PlacementOf(HalfBand(right, top, kWideHeight, kWideInset)));
+    // Half the width where that hides nothing, else narrower.
+    for (const float share : {0.5f, 0.4f})
+        for (const bool top : {false, true})
+            for (const bool right : {true, false})
+                clear.Landscape.push_back(PlacementOf(CornerBand(share, right, top, kWideHeight, kWideInset)));
     clear.Portrait = {PlacementOf(ui::Bottom(kTallHeight, 92, 12)), PlacementOf(ui::Top(kTallHeight, 136, 12))};
     clear.View = w.map->MiniCamera;
     clear.Foremost = w.map->ArrowSprite;
