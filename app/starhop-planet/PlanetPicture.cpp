@@ -1,18 +1,10 @@
 #include "app/starhop-planet/PlanetPicture.h"
 
+#include "engine/files/PngFile.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_STATIC
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
 
 namespace starhop {
 
@@ -126,18 +118,7 @@ PlanetPicture PlanetPicture::Draw(const std::vector<std::shared_ptr<engine::Mesh
 }
 
 bool PlanetPicture::Write(const std::string& path, std::string& error) const {
-    const std::string temporary = path + ".tmp";
-    if (size <= 0 || !stbi_write_png(temporary.c_str(), size, size, 4, rgba.data(), size * 4)) {
-        std::remove(temporary.c_str());
-        error = path + ": cannot be written";
-        return false;
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        error = path + ": cannot be written";
-        return false;
-    }
-    return true;
+    return engine::PngFile::Write(path, size, size, rgba, error, engine::PngFile::Alpha::Keep);
 }
 
 }  // namespace starhop

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/GameBench.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
@@ -32,22 +33,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::Milliseconds;
 
-double Milliseconds(Clock::time_point from, Clock::time_point to) {
-    return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
-void Prepare() {
-    engine::Engine::Reset();
-    engine::Log::Clear();
-    engine::Log::SetEcho(false);
-    engine::Prefs::SetFolder((std::filesystem::temp_directory_path() / "starhop-bench-demo").string());
-    engine::Screen::width = 1280;
-    engine::Screen::height = 720;
-    engine::Random::InitState(1);
-    starhop::RegisterGameScenes();
-}
+void Prepare() { bench::PrepareGame("starhop-bench-demo"); }
 
 // Frame times of a voyage: the game's own, and apart from them the pilot's
 // (its look at the screen and its presses), which a player's frame lacks.

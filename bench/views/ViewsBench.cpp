@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/GameBench.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/files/Prefs.h"
@@ -32,22 +33,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::Milliseconds;
 
-double Milliseconds(Clock::time_point from, Clock::time_point to) {
-    return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
-void Prepare() {
-    engine::Engine::Reset();
-    engine::Log::Clear();
-    engine::Log::SetEcho(false);
-    engine::Prefs::SetFolder((std::filesystem::temp_directory_path() / "starhop-bench-views").string());
-    engine::Screen::width = 1280;
-    engine::Screen::height = 720;
-    engine::Random::InitState(1);
-    starhop::RegisterGameScenes();
-}
+void Prepare() { bench::PrepareGame("starhop-bench-views"); }
 
 std::unique_ptr<engine::GameWindow> HiddenWindow(benchmark::State& state) {
     engine::GameWindow::Settings settings;

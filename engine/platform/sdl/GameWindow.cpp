@@ -17,7 +17,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/sdl/SdlAudio.h"
 #include "engine/render/RenderTarget.h"
-#include "engine/render/PngFile.h"
+#include "engine/files/PngFile.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/FocusNavigator.h"
 

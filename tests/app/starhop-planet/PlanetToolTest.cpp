@@ -185,7 +185,7 @@ TEST_F(PlanetTool, PictureIsTheSameEveryTimeAndRefusesMistakes) {
         {"--settings '" + planet + "'", "picture needs --png OUT.png"},
         {"--settings '" + planet + "' --png x.png --size 8", "--size must be a whole number from 16 to 1024"},
         {"--settings missing.json --png x.png", "missing.json: cannot be read"},
-        {"--settings '" + planet + "' --png /no/such/folder/x.png", "/no/such/folder/x.png: cannot be written"},
+        {"--settings '" + planet + "' --png /no/such/folder/x.png", "cannot write /no/such/folder/x.png"},
     };
     for (const auto& c : cases) {
         const ToolRun run = Tool("picture " + c.args);

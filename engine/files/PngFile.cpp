@@ -1,4 +1,4 @@
-#include "engine/render/PngFile.h"
+#include "engine/files/PngFile.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -16,21 +16,22 @@
 namespace engine {
 
 bool PngFile::Write(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba,
-                    std::string& error) {
+                    std::string& error, Alpha alpha) {
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     if (width <= 0 || height <= 0 || rgba.size() != pixels * 4) {
         error = "no picture to write to " + path;
         return false;
     }
-    std::vector<std::uint8_t> rgb(pixels * 3);
+    const int channels = alpha == Alpha::Keep ? 4 : 3;
+    std::vector<std::uint8_t> kept(pixels * channels);
     for (std::size_t k = 0; k < pixels; ++k)
-        for (int c = 0; c < 3; ++c) rgb[k * 3 + c] = rgba[k * 4 + c];
+        for (int c = 0; c < channels; ++c) kept[k * channels + c] = rgba[k * 4 + c];
     std::vector<char> encoded;
     const auto append = [](void* context, void* data, int size) {
         auto* out = static_cast<std::vector<char>*>(context);
         out->insert(out->end(), static_cast<char*>(data), static_cast<char*>(data) + size);
     };
-    if (!stbi_write_png_to_func(append, &encoded, width, height, 3, rgb.data(), width * 3)) {
+    if (!stbi_write_png_to_func(append, &encoded, width, height, channels, kept.data(), width * channels)) {
         error = "cannot encode the picture for " + path;
         return false;
     }
