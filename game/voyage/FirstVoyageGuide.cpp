@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -61,7 +62,8 @@ bool Above(const engine::UiElement& e, const engine::UiElement& target, const en
 // The target as drawn now, when the player can press it: it is shown, nothing
 // of another screen lies over its centre, and no pop-up is open over its
 // screen (a panel of another screen above it covering a fifth of the
-// screen or more: the player's eyes are on that).
+// screen or more: the player's eyes are on that). Whether it is switched on
+// is the step's to judge.
 const engine::UiElement* PressableNow(const std::vector<engine::UiElement>& ui, const engine::Button& target,
                                       const engine::Canvas& guide) {
     const auto drawn = std::find_if(ui.begin(), ui.end(),
@@ -77,6 +79,47 @@ const engine::UiElement* PressableNow(const std::vector<engine::UiElement>& ui, 
     return &*drawn;
 }
 
+// Where a place in the world shows now, when the player can press it: it
+// says where it shows, and nothing that takes presses lies over its centre
+// (every screen lies over the world).
+std::optional<engine::Rect> PlaceNow(const engine::FocusTarget& place, const std::vector<engine::UiElement>& ui,
+                                     const engine::Canvas& guide) {
+    const std::optional<engine::FocusTarget::Area> area = place.FocusArea();
+    if (!area) return std::nullopt;
+    const engine::Vector2 centre = area->rect.center();
+    const bool covered = std::any_of(ui.begin(), ui.end(), [&](const engine::UiElement& e) {
+        return e.canvas != &guide && CatchesPresses(e) && e.rect.Contains(centre);
+    });
+    if (covered) return std::nullopt;
+    return area->rect;
+}
+
+// The smallest rectangle holding every one of `rects` (at least one).
+engine::Rect Around(const std::vector<engine::Rect>& rects) {
+    float left = rects.front().x, bottom = rects.front().y;
+    float right = left + rects.front().width, top = bottom + rects.front().height;
+    for (const engine::Rect& r : rects) {
+        left = std::min(left, r.x);
+        bottom = std::min(bottom, r.y);
+        right = std::max(right, r.x + r.width);
+        top = std::max(top, r.y + r.height);
+    }
+    return {left, bottom, right - left, top - bottom};
+}
+
+// Whether a place in the world other than `places` shows with its centre
+// inside `area`: a ring round that area would point at it too.
+bool TakesInAnotherPlace(const engine::Rect& area, const engine::Array<engine::Ref<engine::FocusTarget>>& places) {
+    bool another = false;
+    engine::WorldList<engine::FocusTarget>::ForEachTakingPart([&](const engine::FocusTarget& other) {
+        if (another || std::any_of(places.begin(), places.end(), [&](const auto& p) { return p.get() == &other; }))
+            return;
+        const std::optional<engine::FocusTarget::Area> shows = other.FocusArea();
+        another = shows && area.Contains(shows->rect.center());
+    });
+    return another;
+}
+
 // Whether something drawn over `ui[index]` (of another object, off the
 // guide's canvas) would take a press at its centre.
 bool Covered(const std::vector<engine::UiElement>& ui, std::size_t index, const engine::Canvas& guide) {
@@ -88,16 +131,16 @@ bool Covered(const std::vector<engine::UiElement>& ui, std::size_t index, const 
     return false;
 }
 
-// Every control the player could press now but the target, `margin` wider
-// all round: a hint may cover a passing note, never another button.
-std::vector<engine::Rect> OtherControls(const std::vector<engine::UiElement>& ui, const engine::UiElement& target,
+// Every control the player could press now but the target (a button, or
+// none for a place in the world), `margin` wider all round: a hint may cover
+// a passing note, never another button.
+std::vector<engine::Rect> OtherControls(const std::vector<engine::UiElement>& ui, const engine::UiElement* target,
                                         const engine::Canvas& guide, float margin) {
     std::vector<engine::Rect> controls;
     for (std::size_t k = 0; k < ui.size(); ++k) {
         const engine::UiElement& e = ui[k];
-        if (!e.button || e.button == target.button || e.canvas == &guide || Under(*e.object, *target.object) ||
-            Covered(ui, k, guide))
-            continue;
+        const bool part = target && (e.button == target->button || Under(*e.object, *target->object));
+        if (!e.button || part || e.canvas == &guide || Covered(ui, k, guide)) continue;
         controls.push_back({e.rect.x - margin, e.rect.y - margin, e.rect.width + 2 * margin,
                             e.rect.height + 2 * margin});
     }
@@ -151,16 +194,16 @@ void FirstVoyageGuide::Start() {
 
 void FirstVoyageGuide::LateUpdate() {
     shown_ = -1;
+    for (const GuideStep& step : Steps)
+        if (step.DoneWhen && !Seen(step.Name) && step.DoneWhen()) MarkSeen(step.Name);
     const bool anyDue = std::any_of(Steps.begin(), Steps.end(), [](const GuideStep& s) { return !Seen(s.Name); });
     Placement at;
     if (anyDue) {
         const std::vector<engine::UiElement> ui = engine::VisibleUi();
         for (int k = 0; k < Steps.Length() && shown_ < 0; ++k) {
             if (Seen(Steps[k].Name) || (Steps[k].DueWhen && !Steps[k].DueWhen())) continue;
-            for (const engine::Ref<engine::Button>& button : Steps[k].Targets) {
-                const engine::UiElement* target = button ? PressableNow(ui, *button, *Hint) : nullptr;
-                if (!target) continue;
-                if (!PlaceAround(*target, Steps[k], ui, at)) continue;
+            for (const Target& target : TargetsNow(Steps[k], ui)) {
+                if (!PlaceAround(target, Steps[k], ui, at)) continue;
                 shown_ = k;
                 break;
             }
@@ -202,7 +245,28 @@ void FirstVoyageGuide::MarkSeen(const std::string& step) {
     engine::Prefs::SetString(kSeenKey, seen.empty() ? step : seen + " " + step);
 }
 
-bool FirstVoyageGuide::PlaceAround(const engine::UiElement& drawn, const GuideStep& step,
+std::vector<FirstVoyageGuide::Target> FirstVoyageGuide::TargetsNow(const GuideStep& step,
+                                                                    const std::vector<engine::UiElement>& ui) const {
+    std::vector<Target> targets;
+    for (const engine::Ref<engine::Button>& button : step.Targets) {
+        if (!button || !(button->interactable || step.EvenSwitchedOff)) continue;
+        if (const engine::UiElement* drawn = PressableNow(ui, *button, *Hint)) targets.push_back({drawn->rect, drawn});
+    }
+    if (!step.Places) return targets;
+    const engine::Array<engine::Ref<engine::FocusTarget>> places = step.Places();
+    std::vector<engine::Rect> shown;
+    for (const engine::Ref<engine::FocusTarget>& place : places)
+        if (const std::optional<engine::Rect> rect = place ? PlaceNow(*place, ui, *Hint) : std::nullopt)
+            shown.push_back(*rect);
+    if (shown.empty()) return targets;
+    // All in one ring, where it points at nothing else; else one by one.
+    const engine::Rect all = Around(shown);
+    if (shown.size() > 1 && !TakesInAnotherPlace(all, places)) targets.push_back({all});
+    for (const engine::Rect& rect : shown) targets.push_back({rect});
+    return targets;
+}
+
+bool FirstVoyageGuide::PlaceAround(const Target& drawn, const GuideStep& step,
                                    const std::vector<engine::UiElement>& ui, Placement& at) const {
     const engine::Rect& target = drawn.rect;
     const float scale = Hint->scaleFactor();
@@ -230,7 +294,7 @@ bool FirstVoyageGuide::PlaceAround(const engine::UiElement& drawn, const GuideSt
         const engine::Vector2 shape{width, lines * em * kLineHeight + 2 * padding};
         if (shapes.empty() || shapes.back().x != shape.x) shapes.push_back(shape);
     }
-    std::vector<engine::Rect> obstacles = OtherControls(ui, drawn, *Hint, margin * 0.5f);
+    std::vector<engine::Rect> obstacles = OtherControls(ui, drawn.button, *Hint, margin * 0.5f);
     for (const engine::Ref<engine::GameObject>& object : step.KeepClear)
         if (object)
             for (const engine::Rect& rect : OnScreen(*object, KeepClearRadius * scale)) obstacles.push_back(rect);

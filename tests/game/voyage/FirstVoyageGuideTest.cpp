@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/files/Prefs.h"
 #include "engine/platform/headless/Harness.h"
+#include "engine/ui/FocusTarget.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/GameObject.h"
@@ -32,6 +35,32 @@ engine::Button& ButtonOn(engine::Canvas& canvas, const std::string& name, engine
         UiObject(name, &canvas.gameObject(), engine::RectTransform::Fixed(anchor, {160, 60}));
     object.AddComponent<engine::Image>();
     return object.AddComponent<engine::Button>();
+}
+
+// A place in the world the focus could press, shown where it is put.
+class Spot : public engine::FocusTarget {
+public:
+    std::optional<engine::Rect> at;
+    std::optional<Area> FocusArea() const override {
+        if (!at) return std::nullopt;
+        return Area{*at, at->width * 0.5f};
+    }
+    void Press() override {}
+};
+
+Spot& SpotAt(const std::string& name, const engine::Rect& at) {
+    Spot& spot = engine::GameObject::Create(name).AddComponent<Spot>();
+    spot.at = at;
+    return spot;
+}
+
+bool Near(const engine::Rect& a, const engine::Rect& b) {
+    return std::abs(a.x - b.x) < 0.5f && std::abs(a.y - b.y) < 0.5f && std::abs(a.width - b.width) < 0.5f &&
+           std::abs(a.height - b.height) < 0.5f;
+}
+
+bool Apart(const engine::Rect& a, const engine::Rect& b) {
+    return a.x >= b.x + b.width || a.x + a.width <= b.x || a.y >= b.y + b.height || a.y + a.height <= b.y;
 }
 
 // A view with two buttons, a pop-up screen that can cover it, and the guide
@@ -177,4 +206,67 @@ TEST(FirstVoyageGuide, AStepWaitsForItsMoment) {
     sick = true;
     f.harness.Step();
     EXPECT_EQ(f.guide.Showing, "pharmacy");
+}
+
+TEST(FirstVoyageGuide, AHintWaitsWhileItsTargetIsSwitchedOffUnlessItsStepIsAboutThat) {
+    GuideFixture f;
+    f.fly.interactable = false;  // the ship under way, say
+    f.harness.Step();
+    EXPECT_EQ(f.guide.Showing, "map");  // the next step whose target works
+    f.fly.interactable = true;
+    f.harness.Step();
+    EXPECT_EQ(f.guide.Showing, "flight");
+    EXPECT_FALSE(FirstVoyageGuide::Seen("flight"));
+
+    f.fly.interactable = false;
+    f.guide.Steps[0].EvenSwitchedOff = true;  // why Fly is off: worth saying while it is
+    f.harness.Step();
+    EXPECT_EQ(f.guide.Showing, "flight");
+}
+
+TEST(FirstVoyageGuide, PlacesInTheWorldAreRingedTogetherUntilThePlayerDoesWhatTheHintAsks) {
+    GuideFixture f;
+    // A column of three planets on the left of the screen the hop may reach,
+    // and one far off that it may not, out of the column's way.
+    Spot& top = SpotAt("Top", {100, 500, 80, 80});
+    Spot& middle = SpotAt("Middle", {100, 350, 80, 80});
+    Spot& bottom = SpotAt("Bottom", {100, 200, 80, 80});
+    SpotAt("Far", {900, 350, 80, 80});
+    engine::Array<engine::Ref<engine::FocusTarget>> reachable = {top, middle, bottom};
+    bool picked = false;
+    f.guide.Steps = {{.Name = "pick",
+                      .Words = "Pick a planet.",
+                      .Places = [&reachable] { return reachable; },
+                      .DoneWhen = [&picked] { return picked; }},
+                     {"flight", "Fly sets off.", {f.fly}, {}, nullptr}};
+    f.harness.Step();
+    ASSERT_EQ(f.guide.Showing, "pick");
+    const float margin = f.guide.Margin * f.hintCanvas.scaleFactor();
+    const engine::Rect column{100 - margin, 200 - margin, 80 + 2 * margin, 380 + 2 * margin};
+    EXPECT_TRUE(Near(f.guide.Ring->ScreenRect(), column));
+    EXPECT_TRUE(Apart(f.guide.Bubble->ScreenRect(), column));
+
+    // A ring round the top and bottom ones would take in the middle one,
+    // which the hop may not reach: each is ringed alone.
+    reachable = {top, bottom};
+    f.harness.Step();
+    ASSERT_EQ(f.guide.Showing, "pick");
+    EXPECT_TRUE(Near(f.guide.Ring->ScreenRect(), {100 - margin, 500 - margin, 80 + 2 * margin, 80 + 2 * margin}));
+
+    // Hidden, or under a screen: nothing to press there, so the next step.
+    top.at = bottom.at = std::nullopt;
+    f.harness.Step();
+    EXPECT_EQ(f.guide.Showing, "flight");
+    top.at = engine::Rect{100, 500, 80, 80};
+    f.pause.enabled = true;
+    f.harness.Step();
+    EXPECT_EQ(f.guide.Showing, "");
+    f.pause.enabled = false;
+    f.harness.Step();
+    EXPECT_EQ(f.guide.Showing, "pick");
+
+    picked = true;  // the player picks one: as good as pressing it
+    f.harness.Step();
+    EXPECT_TRUE(FirstVoyageGuide::Seen("pick"));
+    EXPECT_EQ(f.guide.Showing, "flight");
 }
