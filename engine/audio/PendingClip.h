@@ -14,7 +14,9 @@ namespace engine {
 class PendingClip {
 public:
     // One short piece of the work a call: the finished clip after the last
-    // piece, null before it.
+    // piece, null before it. A worker may still be on a piece as the program
+    // ends and its statics go, so the work owns (captures by value) all it
+    // reads, never a reference to something that ends before the process.
     using Work = std::function<std::shared_ptr<const AudioClip>()>;
 
     enum class Where { OnAWorker, InSlicesOfPolls };

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -64,8 +65,9 @@ public:
 
     void Start(WriteFunction write) {
         const std::lock_guard lock(mutex_);
+        if (thread_.joinable()) return;  // its write function is the running thread's alone
         write_ = write;
-        if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+        thread_ = std::thread([this] { Run(); });
     }
 
     void Stop() {
@@ -116,11 +118,22 @@ private:
             pending_.erase(pending_.begin());
             busy_ = true;
             lock.unlock();
-            const std::string error = write_(path, text);
+            const std::string error = WriteCatching(path, text);
             lock.lock();
             busy_ = false;
             if (failure_.empty()) failure_ = error;
             changed_.notify_all();
+        }
+    }
+
+    // A throw here would end the program: it is a failed write, told as one.
+    std::string WriteCatching(const std::string& path, const std::string& text) {
+        try {
+            return write_(path, text);
+        } catch (const std::exception& error) {
+            return "cannot write " + path + ": " + error.what();
+        } catch (...) {
+            return "cannot write " + path;
         }
     }
 

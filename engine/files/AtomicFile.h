@@ -51,6 +51,7 @@ public:
 
     // Told after every write or removal that reached the folder: where a host
     // whose files live in memory until flushed (a browser's IndexedDB) flushes.
+    // What it throws on the writer thread is told as that write's failure.
     static void SetOnWritten(std::function<void()> onWritten) { onWritten_ = std::move(onWritten); }
 
 private:

@@ -104,8 +104,10 @@ std::map<std::string, std::shared_ptr<const engine::AudioClip>> ComposeSoundEffe
 
 std::map<std::string, std::shared_ptr<engine::PendingClip>> ComposeSoundEffectsInTheBackground() {
     std::map<std::string, std::shared_ptr<engine::PendingClip>> cues;
+    // Each worker keeps its own copy of its recipe: a program that quits does
+    // not wait for its workers, and the recipes are gone once it has.
     for (const Recipe& recipe : Recipes())
-        cues[recipe.name] = std::make_shared<engine::PendingClip>([&recipe] { return Render(recipe); });
+        cues[recipe.name] = std::make_shared<engine::PendingClip>([recipe] { return Render(recipe); });
     return cues;
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "engine/files/AtomicFile.h"
@@ -91,4 +93,43 @@ TEST_F(AtomicFileWriter, WithoutTheWriterAWriteIsMadeAtOnce) {
     AtomicFile::UseWriter(false);
     EXPECT_EQ(AtomicFile::WriteSoon(path, Version(5)), "");
     EXPECT_EQ(OnDisk(path), Version(5));
+}
+
+// What a host is told after a write may throw: on the writer thread that is a
+// failed write, told by the next Flush, and never the end of the program.
+TEST_F(AtomicFileWriter, AThrowOnTheThreadIsAFailureToldLater) {
+    AtomicFile::SetOnWritten([] { throw std::runtime_error("the host's storage is gone"); });
+    EXPECT_EQ(AtomicFile::WriteSoon(path, Version(1)), "");
+    const std::string error = AtomicFile::Flush();
+    AtomicFile::SetOnWritten(nullptr);
+    EXPECT_NE(error.find("the host's storage is gone"), std::string::npos) << error;
+    EXPECT_EQ(OnDisk(path), Version(1));
+    EXPECT_EQ(AtomicFile::WriteSoon(path, Version(2)), "");
+    EXPECT_EQ(AtomicFile::Flush(), "");
+}
+
+// Asking again for the writer while it writes changes nothing under it.
+TEST_F(AtomicFileWriter, AskingAgainForTheWriterLeavesItsWritesAlone) {
+    for (int k = 0; k < 20; ++k) {
+        AtomicFile::WriteSoon(path, Version(k));
+        AtomicFile::UseWriter(true);
+    }
+    EXPECT_EQ(AtomicFile::Flush(), "");
+    EXPECT_EQ(OnDisk(path), Version(19));
+}
+
+// A program that ends with writes still handed, its writer never stopped,
+// has them on the disk all the same: the save made as a player quits.
+TEST(AtomicFileAtTheEnd, HandedWritesReachTheDiskWhenTheProgramEnds) {
+    engine::Harness harness;
+    const std::string path = harness.prefsFolder() + "/voyage.json";
+    EXPECT_EXIT(
+        {
+            AtomicFile::UseWriter(true);
+            for (int k = 0; k < 20; ++k) AtomicFile::WriteSoon(path, Version(k));
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(OnDisk(path), Version(19));
+    EXPECT_FALSE(fs::exists(AtomicFile::TemporaryPath(path)));
 }
