@@ -71,7 +71,7 @@ TEST_F(PrefsFolders, FollowTheXdgVariablesWithTheHomeFolderAsFallback) {
         {"/xdg/config", "/xdg/data", "/home/ada", "/xdg/config/starhop", "/xdg/data/starhop"},
         {nullptr, nullptr, "/home/ada", "/home/ada/.config/starhop", "/home/ada/.local/share/starhop"},
         {"", "", "/home/ada", "/home/ada/.config/starhop", "/home/ada/.local/share/starhop"},
-        // A relative path is not a base directory (the XDG specification says to ignore it).
+        // A relative path is not a base directory: it is ignored, as if unset.
         {"relative", "relative", "/home/ada", "/home/ada/.config/starhop", "/home/ada/.local/share/starhop"},
         // Without a home folder the files live in the temporary folder, not nowhere.
         {nullptr, nullptr, nullptr, (fs::temp_directory_path() / "starhop").string(),
