@@ -8,6 +8,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/core/FirstFrameGate.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -46,32 +47,43 @@ struct PendingClip::Progress {
     }
 };
 
+// A worker's whole life: the work in one go, unless the clip is let go first.
+void PendingClip::MakeOnAWorker(const std::shared_ptr<Progress>& progress) {
+    Work work = std::move(progress->work);
+    std::shared_ptr<const AudioClip> clip;
+    std::string failure;
+    try {
+        while (!clip && !progress->stop) clip = work();
+    } catch (...) {
+        failure = Describe(std::current_exception());
+    }
+    work = nullptr;  // its buffers go here, not in whoever let the clip go
+    const std::lock_guard<std::mutex> lock(progress->mutex);
+    progress->clip = std::move(clip);
+    progress->failure = std::move(failure);
+    progress->finished = true;
+}
+
 PendingClip::PendingClip(Work work, Where where)
     : progress_(std::make_shared<Progress>()), where_(kHostHasThreads ? where : Where::InSlicesOfPolls) {
     progress_->work = std::move(work);
     if (where_ != Where::OnAWorker) return;
-    std::thread([progress = progress_] {
-        Work work = std::move(progress->work);
-        std::shared_ptr<const AudioClip> clip;
-        std::string failure;
+    FirstFrameGate::ForThisProcess().WhenOpen("a clip's worker", [progress = progress_] {
         try {
-            while (!clip && !progress->stop) clip = work();
+            std::thread(MakeOnAWorker, progress).detach();
         } catch (...) {
-            failure = Describe(std::current_exception());
+            const std::lock_guard<std::mutex> lock(progress->mutex);
+            progress->failure = "no worker could start (" + Describe(std::current_exception()) + ")";
+            progress->finished = true;
         }
-        work = nullptr;  // its buffers go here, not in whoever let the clip go
-        const std::lock_guard<std::mutex> lock(progress->mutex);
-        progress->clip = std::move(clip);
-        progress->failure = std::move(failure);
-        progress->finished = true;
-    }).detach();
+    });
 }
 
 PendingClip::~PendingClip() { progress_->stop = true; }
 
 std::shared_ptr<const AudioClip> PendingClip::Poll() {
     Progress& progress = *progress_;
-    if (where_ == Where::InSlicesOfPolls && !progress.finished) {
+    if (where_ == Where::InSlicesOfPolls && !progress.finished && FirstFrameGate::ForThisProcess().IsOpen()) {
         using Clock = std::chrono::steady_clock;
         const auto budget = std::chrono::duration<double, std::milli>(sliceMilliseconds);
         const Clock::time_point until = Clock::now() + std::chrono::duration_cast<Clock::duration>(budget);

@@ -2,7 +2,8 @@
 // A clip still being made while the frames go on. Where the host has threads,
 // a worker makes it in one go; where it has none (a browser built without
 // them), each Poll does a slice of the work within a budget of time, so no
-// frame waits for all of it. Whoever plays the clip polls every frame until
+// frame waits for all of it. Either way the work starts once the first frame
+// is shown (FirstFrameGate). Whoever plays the clip polls every frame until
 // it comes.
 #include <functional>
 #include <memory>
@@ -47,6 +48,7 @@ public:
 
 private:
     struct Progress;  // shared with a worker, which may outlive this
+    static void MakeOnAWorker(const std::shared_ptr<Progress>& progress);
     std::shared_ptr<Progress> progress_;
     Where where_;
     bool failureLogged_ = false;

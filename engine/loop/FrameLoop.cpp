@@ -7,7 +7,12 @@
 
 namespace engine {
 
-FrameLoop::FrameLoop(Platform& platform) : platform_(platform) { Application::canQuit = platform.CanQuit(); }
+FrameLoop::FrameLoop(Platform& platform, FirstFrameGate& gate) : platform_(platform), gate_(gate) {
+    Application::canQuit = platform.CanQuit();
+    gate_.CloseUntilFirstFrame();
+}
+
+FrameLoop::~FrameLoop() { gate_.Open(); }
 
 bool FrameLoop::RunFrame() {
     if (Application::quitRequested && Application::canQuit) return false;
@@ -26,6 +31,7 @@ bool FrameLoop::RunFrame() {
     Engine::RunGUI();
     platform_.PlayAudio();
     platform_.Present();
+    gate_.Open();
     if (afterFrame && !afterFrame()) return false;
     return !(Application::quitRequested && Application::canQuit);
 }

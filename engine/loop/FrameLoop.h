@@ -2,12 +2,15 @@
 // The one loop every way of running the game goes through: play, the demo,
 // screenshots, scripts and recordings, tests and benchmarks. A frame:
 //   the platform's events into Input; the drawable's size into Screen;
-//   Engine::Step with the frame's real time; the OnGUI pass; sound; present.
+//   Engine::Step with the frame's real time; the OnGUI pass; sound; present;
+//   after the first, the work that waited for it.
 // Engine::Step turns that time into fixed steps, at most
 // Time::maximumFixedStepsPerFrame of them, so a stalled frame cannot make
 // the next one stall in turn.
 #include <functional>
 #include <optional>
+
+#include "engine/core/FirstFrameGate.h"
 
 namespace engine {
 
@@ -18,7 +21,13 @@ public:
     // The frame of every run that must come out the same each time.
     static constexpr double kFixedFrameSeconds = 1.0 / 60.0;
 
-    explicit FrameLoop(Platform& platform);
+    // From here until the first frame is shown, work that can wait does
+    // (the process's FirstFrameGate, unless a test hands its own); a loop
+    // that ends before any frame lets it go on.
+    explicit FrameLoop(Platform& platform, FirstFrameGate& gate = FirstFrameGate::ForThisProcess());
+    ~FrameLoop();
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
 
     // A run that must replay frame for frame (scripts, recordings, the demo,
     // screenshots) steps this many seconds a frame whatever the clock says.
@@ -38,6 +47,7 @@ public:
 
 private:
     Platform& platform_;
+    FirstFrameGate& gate_;
 };
 
 }  // namespace engine

@@ -95,14 +95,17 @@ struct Envelope {
 };
 
 // Stereo PCM that wraps: a note running past the end continues at the start,
-// so the finished loop has no seam.
+// so the finished loop has no seam. Left and right interleave, as a clip
+// holds them, so that the mix can become the clip without a copy.
 class LoopBuffer {
 public:
-    explicit LoopBuffer(std::size_t frames) : left_(frames, 0.0f), right_(frames, 0.0f) {}
+    explicit LoopBuffer(std::size_t frames) : samples_(2 * frames, 0.0f) {}
 
-    std::size_t frames() const { return left_.size(); }
-    const std::vector<float>& left() const { return left_; }
-    const std::vector<float>& right() const { return right_; }
+    std::size_t frames() const { return samples_.size() / 2; }
+    float left(std::size_t frame) const { return samples_[2 * frame]; }
+    float right(std::size_t frame) const { return samples_[2 * frame + 1]; }
+    // The interleaved samples, the buffer left empty.
+    std::vector<float> TakeSamples() { return std::move(samples_); }
 
     // Adds a note of one timbre, sounded by one voice or two.
     void AddNote(double start, double length, double frequency, const Timbre& timbre, const Envelope& envelope,
@@ -128,33 +131,31 @@ public:
             : dry_(dry),
               delay_(static_cast<std::size_t>(delaySeconds * kRate) % dry.frames()),
               gain_(static_cast<float>(feedback)),
-              left_(dry.frames(), 0.0f),
-              right_(dry.frames(), 0.0f) {}
+              wet_(2 * dry.frames(), 0.0f) {}
 
         // The echo of frames [from, to) on one lap round the loop.
         void Lap(std::size_t from, std::size_t to) {
             const std::size_t n = dry_.frames();
+            std::vector<float>& wet = wet_;
+            const std::vector<float>& dry = dry_.samples_;
             for (std::size_t i = from; i < to; ++i) {
                 const std::size_t source = i >= delay_ ? i - delay_ : i + n - delay_;
-                left_[i] = gain_ * (dry_.right_[source] + right_[source]);
-                right_[i] = gain_ * (dry_.left_[source] + left_[source]);
+                wet[2 * i] = gain_ * (dry[2 * source + 1] + wet[2 * source + 1]);
+                wet[2 * i + 1] = gain_ * (dry[2 * source] + wet[2 * source]);
             }
         }
 
         // Frames [from, to) of the dry sound with `wet` of the echo, added into `into`.
         void MixInto(LoopBuffer& into, double wet, std::size_t from, std::size_t to) const {
             const float mix = static_cast<float>(wet);
-            for (std::size_t i = from; i < to; ++i) {
-                into.left_[i] += dry_.left_[i] + mix * left_[i];
-                into.right_[i] += dry_.right_[i] + mix * right_[i];
-            }
+            for (std::size_t k = 2 * from; k < 2 * to; ++k) into.samples_[k] += dry_.samples_[k] + mix * wet_[k];
         }
 
     private:
         const LoopBuffer& dry_;
         std::size_t delay_;
         float gain_;
-        std::vector<float> left_, right_;
+        std::vector<float> wet_;  // interleaved, as the dry sound
     };
 
 private:
@@ -188,13 +189,13 @@ private:
                 left += wave * voice.toLeft;
                 right += wave * voice.toRight;
             }
-            left_[at] += left * static_cast<float>(shape);
-            right_[at] += right * static_cast<float>(shape);
+            samples_[2 * at] += left * static_cast<float>(shape);
+            samples_[2 * at + 1] += right * static_cast<float>(shape);
             if (++at == frames()) at = 0;
         }
     }
 
-    std::vector<float> left_, right_;
+    std::vector<float> samples_;
 };
 
 constexpr double kChordLength = kStep * kStepsPerChord;
@@ -261,20 +262,18 @@ void MusicComposition::Plan() {
     stretches([&p](std::size_t from, std::size_t to) {
         p.echo.MixInto(p.mix, 0.6, from, to);
         for (std::size_t i = from; i < to; ++i)
-            p.peak = std::max({p.peak, std::fabs(p.mix.left()[i]), std::fabs(p.mix.right()[i])});
+            p.peak = std::max({p.peak, std::fabs(p.mix.left(i)), std::fabs(p.mix.right(i))});
     });
-    pieces_.push_back([&p, frames] {
+    // The mix becomes the clip, scaled in place to its peak.
+    pieces_.push_back([&p] {
         p.clip = std::make_shared<engine::AudioClip>();
         p.clip->name = "Voyage";
         p.clip->sampleRate = kRate;
-        p.clip->samples.resize(2 * frames);
+        p.clip->samples = p.mix.TakeSamples();
     });
     stretches([&p](std::size_t from, std::size_t to) {
         const float scale = p.peak > 0.0f ? static_cast<float>(kPeak) / p.peak : 1.0f;
-        for (std::size_t i = from; i < to; ++i) {
-            p.clip->samples[2 * i] = p.mix.left()[i] * scale;
-            p.clip->samples[2 * i + 1] = p.mix.right()[i] * scale;
-        }
+        for (std::size_t k = 2 * from; k < 2 * to; ++k) p.clip->samples[k] *= scale;
     });
 }
 

@@ -158,6 +158,26 @@ TEST(FrameLoop, RunsFramesOnItsHostUntilTheHostCloses) {
     EXPECT_NEAR(Time::time, 0.15, 1e-6) << "the host's clock drives the steps";
 }
 
+TEST(FrameLoop, WorkThatCanWaitStartsOnceTheFirstFrameIsShown) {
+    Harness harness;
+    calls.clear();
+    FirstFrameGate gate;
+    ScriptedHost host(calls, 2);
+    FrameLoop loop(host, gate);
+    gate.WhenOpen("music", [] { calls.push_back("music"); });
+    loop.Run();
+    EXPECT_EQ(calls, (std::vector<std::string>{"poll", "audio", "present", "music", "poll", "audio", "present", "poll"}));
+
+    FirstFrameGate unused;
+    bool ran = false;
+    {
+        ScriptedHost closed(calls, 0);
+        FrameLoop ended(closed, unused);
+        unused.WhenOpen("music", [&] { ran = true; });
+    }
+    EXPECT_TRUE(ran) << "a loop that ends before any frame lets the work go";
+}
+
 TEST(FrameLoop, QuitEndsTheLoopOnlyWhereQuittingMeansSomething) {
     for (const bool canQuit : {true, false}) {
         Harness harness;
