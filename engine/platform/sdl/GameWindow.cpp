@@ -12,6 +12,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/input/Input.h"
+#include "engine/core/FirstFrameGate.h"
 #include "engine/core/Log.h"
 #include "engine/files/Prefs.h"
 #include "engine/platform/Screen.h"
@@ -127,18 +128,14 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Settings& settings, std::stri
 
     window->renderer_ = Renderer::Create(error);
     if (!window->renderer_) return nullptr;
-    if (settings.audio) window->audio_ = std::make_unique<SdlAudio>();
+    window->wantsAudio_ = settings.audio;
+    window->wantsGamepads_ = settings.visible && settings.gamepads;
     for (const KeyBinding& binding : settings.keys) {
         const SDL_Scancode key = SDL_GetScancodeFromName(binding.key.c_str());
         if (key == SDL_SCANCODE_UNKNOWN)
             Log::Warning("Keys: there is no key named '" + binding.key + "'");
         else
             window->keys_.Bind(key, binding.button, binding.when);
-    }
-    // Pads already plugged in arrive as added devices with the first events.
-    if (settings.visible && settings.gamepads) {
-        window->gamepads_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-        if (!window->gamepads_) Log::Warning(std::string("Gamepads: none can be used (") + SDL_GetError() + ")");
     }
     window->FollowWindowSize();
     return window;
@@ -250,7 +247,21 @@ void GameWindow::ReleaseAll() {
     holders_.ReleaseAll();
 }
 
+// The sound device and the gamepads can wait for the first frame: opening a
+// sound server's device can take tens of milliseconds, the pads a few.
+void GameWindow::OpenDevicesOnceShown() {
+    if (devicesOpen_ || !FirstFrameGate::ForThisProcess().IsOpen()) return;
+    devicesOpen_ = true;
+    if (wantsAudio_) audio_ = std::make_unique<SdlAudio>();
+    // Pads already plugged in arrive as added devices with the next events.
+    if (wantsGamepads_) {
+        gamepads_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+        if (!gamepads_) Log::Warning(std::string("Gamepads: none can be used (") + SDL_GetError() + ")");
+    }
+}
+
 bool GameWindow::PollEvents() {
+    OpenDevicesOnceShown();
     int windowWidth = 0, windowHeight = 0;
     SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
     const Vector2 windowSize(windowWidth, windowHeight);

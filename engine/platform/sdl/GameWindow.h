@@ -125,6 +125,7 @@ private:
     // and may never see them released.
     void ReleaseAll();
     void RenderFrame();
+    void OpenDevicesOnceShown();
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
@@ -143,6 +144,8 @@ private:
     ButtonHolders holders_;
     KeyBindings keys_{holders_};
     GamepadBindings pads_{holders_};
+    bool wantsAudio_ = false, wantsGamepads_ = false;
+    bool devicesOpen_ = false;
     bool gamepads_ = false;
     std::map<int, _SDL_GameController*> openPads_;  // by joystick instance id
     std::uint64_t lastFrame_ = 0, lastPresent_ = 0, lastAudio_ = 0;
