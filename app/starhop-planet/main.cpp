@@ -13,14 +13,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <iterator>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <unistd.h>
 
+#include "app/starhop-planet/CommandOptions.h"
 #include "app/starhop-planet/PlanetPicture.h"
 #include "engine/graphics/Mesh.h"
 #include "game/planets/Noise.h"
@@ -71,13 +73,6 @@ int UsageError(const std::string& message) {
     return 2;
 }
 
-std::optional<int> ParseInt(std::string_view text) {
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 // A decimal number: optional sign, digits with an optional point, optional
 // exponent; read as the nearest float. Values beyond the float range are refused.
 std::optional<float> ParseDecimal(const std::string& token) {
@@ -124,23 +119,15 @@ void AppendFloat(std::string& out, float value) {
 }
 
 int RunNoise(const std::vector<std::string>& args) {
-    int seed = 0;
-    bool seeded = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--seed" && i + 1 < args.size()) {
-            const auto value = ParseInt(args[++i]);
-            if (!value) return UsageError("--seed needs a whole number from -2147483648 to 2147483647, not \"" +
-                                          args[i] + "\"");
-            seed = *value;
-            seeded = true;
-        } else {
-            return UsageError("unexpected argument \"" + args[i] + "\"");
-        }
-    }
+    std::optional<int> seed;
+    if (const auto error = starhop::ReadOptions(
+            args, {starhop::WholeNumberOption("--seed", std::numeric_limits<int>::min(),
+                                              std::numeric_limits<int>::max(), seed)}))
+        return UsageError(*error);
     if (isatty(STDIN_FILENO))
         return UsageError("noise reads points \"x y z\" from standard input, one a line, and standard input is "
                           "a terminal: pipe them in, e.g. echo '0.1 0.2 0.3' | starhop-planet noise");
-    const starhop::Noise noise = seeded ? starhop::Noise(seed) : starhop::Noise();
+    const starhop::Noise noise = seed ? starhop::Noise(*seed) : starhop::Noise();
 
     std::string line, out;
     for (long number = 1; std::getline(std::cin, line); ++number) {
@@ -171,6 +158,12 @@ int RunNoise(const std::vector<std::string>& args) {
     }
     std::cout << out << std::flush;
     return 0;
+}
+
+// Vertices along a face's edge, as the terrain faces take them.
+starhop::CommandOption ResolutionOption(int& resolution) {
+    return starhop::WholeNumberOption("--resolution", TerrainFace::kMinResolution, TerrainFace::kMaxResolution,
+                                      resolution);
 }
 
 // Writes `text` to `path` through a temporary file, so a failure leaves no partial file.
@@ -205,34 +198,17 @@ std::vector<std::shared_ptr<engine::Mesh>> BuildFaces(const std::shared_ptr<star
 int RunMesh(const std::vector<std::string>& args) {
     std::string settingsPath, objPath, faceName = "all";
     int resolution = 10;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& option = args[i];
-        if (option != "--settings" && option != "--resolution" && option != "--face" && option != "--obj")
-            return UsageError("unexpected argument \"" + option + "\"");
-        if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return UsageError(option + " needs a value");
-        const std::string& value = args[++i];
-        if (option == "--settings") {
-            settingsPath = value;
-        } else if (option == "--obj") {
-            objPath = value;
-        } else if (option == "--face") {
-            faceName = value;
-        } else {
-            const auto r = ParseInt(value);
-            if (!r || *r < TerrainFace::kMinResolution || *r > TerrainFace::kMaxResolution)
-                return UsageError("--resolution must be a whole number from " +
-                                  std::to_string(TerrainFace::kMinResolution) + " to " +
-                                  std::to_string(TerrainFace::kMaxResolution) + ", not \"" + value + "\"");
-            resolution = *r;
-        }
-    }
+    std::vector<std::string> faceChoices(std::begin(kFaceNames), std::end(kFaceNames));
+    faceChoices.push_back("all");
+    if (const auto error = starhop::ReadOptions(
+            args, {starhop::TextOption("--settings", settingsPath), ResolutionOption(resolution),
+                   starhop::ChoiceOption("--face", faceChoices, faceName), starhop::TextOption("--obj", objPath)}))
+        return UsageError(*error);
     if (settingsPath.empty()) return UsageError("mesh needs --settings FILE");
 
     std::vector<int> faceIndices;
     for (int i = 0; i < 6; ++i)
         if (faceName == "all" || faceName == kFaceNames[i]) faceIndices.push_back(i);
-    if (faceIndices.empty())
-        return UsageError("--face must be up, down, left, right, forward, back or all, not \"" + faceName + "\"");
 
     std::string error;
     const std::shared_ptr<starhop::ShapeSettings> settings =
@@ -273,30 +249,10 @@ int RunMesh(const std::vector<std::string>& args) {
 int RunPicture(const std::vector<std::string>& args) {
     std::string settingsPath, pngPath;
     int size = 256, resolution = 64;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& option = args[i];
-        if (option != "--settings" && option != "--png" && option != "--size" && option != "--resolution")
-            return UsageError("unexpected argument \"" + option + "\"");
-        if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return UsageError(option + " needs a value");
-        const std::string& value = args[++i];
-        if (option == "--settings") {
-            settingsPath = value;
-        } else if (option == "--png") {
-            pngPath = value;
-        } else if (option == "--size") {
-            const auto n = ParseInt(value);
-            if (!n || *n < 16 || *n > 1024)
-                return UsageError("--size must be a whole number from 16 to 1024, not \"" + value + "\"");
-            size = *n;
-        } else {
-            const auto r = ParseInt(value);
-            if (!r || *r < TerrainFace::kMinResolution || *r > TerrainFace::kMaxResolution)
-                return UsageError("--resolution must be a whole number from " +
-                                  std::to_string(TerrainFace::kMinResolution) + " to " +
-                                  std::to_string(TerrainFace::kMaxResolution) + ", not \"" + value + "\"");
-            resolution = *r;
-        }
-    }
+    if (const auto error = starhop::ReadOptions(
+            args, {starhop::TextOption("--settings", settingsPath), starhop::TextOption("--png", pngPath),
+                   starhop::WholeNumberOption("--size", 16, 1024, size), ResolutionOption(resolution)}))
+        return UsageError(*error);
     if (settingsPath.empty()) return UsageError("picture needs --settings FILE");
     if (pngPath.empty()) return UsageError("picture needs --png OUT.png");
 
