@@ -66,13 +66,23 @@ Vector3 ParticleEmitter::Heading() {
 }
 
 void ParticleEmitter::Emit(int count) {
+    if (!Calmed()) {
+        Throw(count, 1.0f);
+    } else {
+        // A calm burst keeps at least one spark: a hit still shows.
+        const int few = static_cast<int>(std::lround(static_cast<float>(count) * calmShare));
+        Throw(count > 0 ? std::max(1, few) : 0, calmShare);
+    }
+}
+
+void ParticleEmitter::Throw(int count, float pace) {
     Fill();
     const Vector3 origin = transform().position();
     for (int k = 0; k < count; ++k) {
         Spark& spark = pool_.sparks[pool_.next];
         pool_.next = (pool_.next + 1) % pool_.sparks.size();
         spark.position = origin;
-        spark.velocity = Heading() * (speed * (1.0f + speedSpread * (2.0f * Unit() - 1.0f)));
+        spark.velocity = Heading() * (pace * speed * (1.0f + speedSpread * (2.0f * Unit() - 1.0f)));
         spark.age = 0.0f;
         spark.life = std::max(lifetime * (0.75f + 0.5f * Unit()), 1e-3f);
         Draw(spark);
@@ -82,10 +92,11 @@ void ParticleEmitter::Emit(int count) {
 void ParticleEmitter::Update() {
     const float dt = Time::deltaTime;
     if (rate > 0.0f) {
-        pool_.owed += rate * dt;
+        const float share = Calmed() ? calmShare : 1.0f;
+        pool_.owed += share * rate * dt;
         const int due = static_cast<int>(pool_.owed);
         pool_.owed -= static_cast<float>(due);
-        Emit(due);
+        Throw(due, share);
     }
     const float slowing = std::max(0.0f, 1.0f - drag * dt);
     for (Spark& spark : pool_.sparks) {

@@ -6,8 +6,12 @@
 // of child objects made once, placed in world space every frame, so a stream
 // creates nothing while it runs and the sprites draw in one batch. It draws
 // from a generator of its own: an effect never changes the draws of the
-// engine's Random, which replays depend on.
+// engine's Random, which replays depend on. While `calm` holds (a player
+// who asked for reduced motion), it throws `calmShare` of its sparks at that
+// share of their speed: a burst becomes a few slow sparks that stay close to
+// where they were thrown, and a stream runs thin.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -35,6 +39,8 @@ public:
     int sortingOrder = 5;
     Quaternion facing = kIdentityRotation;  // each spark's rotation in the world
     std::uint32_t seed = 1;
+    std::function<bool()> calm;  // asked every time sparks are thrown
+    float calmShare = 0.3f;      // of the sparks, and of their speed, while calm
 
     void Start() override;
     void Update() override;
@@ -63,6 +69,9 @@ private:
     };
 
     void Fill();
+    bool Calmed() const { return calm && calm(); }
+    // Throws `count` sparks, at the share `pace` of their speed.
+    void Throw(int count, float pace);
     float Unit();  // uniform in [0, 1)
     Vector3 Heading();
     void Draw(Spark& spark);

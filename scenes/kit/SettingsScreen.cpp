@@ -67,7 +67,7 @@ engine::Canvas& BuildSettingsScreen() {
     settings.ColoursValue = SettingRow(rows, 4, "Colours", "Colours", settings, &SettingsPanel::ToggleColours, nullptr);
     settings.MotionValue = SettingRow(rows, 5, "Motion", "Motion", settings, &SettingsPanel::ToggleMotion, nullptr);
     ui::Label(rows, "Motion Help", Rows(6, 7),
-              "Reduced motion: no shaking, no camera glides or fades, slower stars, and words shown at once.",
+              "Reduced motion: no shaking, no camera glides or fades, slower stars, fewer sparks, and words shown at once.",
               ui::kSmallSize, TextAnchor::MiddleLeft, ui::kDim);
     settings.GuideValue = SettingRow(rows, 8, "Guide", "Guide", settings, &SettingsPanel::ShowGuideAgain, nullptr);
 

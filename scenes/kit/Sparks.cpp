@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/voyage/Settings.h"
 #include "scenes/kit/SceneKit.h"
 
 namespace starhop::kit {
@@ -24,6 +25,8 @@ engine::ParticleEmitter& Sparks(const std::string& name, engine::GameObject& par
     std::uint32_t seed = 2166136261u;
     for (const char c : name) seed = (seed ^ static_cast<unsigned char>(c)) * 16777619u;
     emitter.seed = seed | 1u;
+    // Fewer, slower sparks for a player who asked for reduced motion.
+    emitter.calm = [] { return Settings::ReducedMotion(); };
     return emitter;
 }
 

@@ -1,8 +1,12 @@
 // Sparks: a burst throws that many, they fly along their cone, fade and are
 // gone after their life; a stream keeps its rate; a full pool reuses its
-// oldest; a copy of a template has a pool of its own; and nothing an effect
-// does moves the engine's Random, which replays depend on.
+// oldest; a copy of a template has a pool of its own; a calm emitter throws
+// fewer, slower sparks; and nothing an effect does moves the engine's Random,
+// which replays depend on.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 #include "engine/behaviours/ParticleEmitter.h"
 #include "engine/core/Random.h"
@@ -82,6 +86,64 @@ TEST(ParticleEmitter, ACopyOfATemplateThrowsItsOwnSparks) {
     EXPECT_EQ(second.RequireComponent<ParticleEmitter>().Alive(), 4);
     EXPECT_EQ(original.Alive(), 0);
     EXPECT_EQ(Drawn(first), 4);
+}
+
+// How far along +z the farthest spark has flown.
+float Reach(const ParticleEmitter& emitter) {
+    float reach = 0.0f;
+    for (const Transform* child : emitter.gameObject().transform().children())
+        if (child->gameObject().RequireComponent<SpriteRenderer>().color.a > 0.0f)
+            reach = std::max(reach, child->position().z);
+    return reach;
+}
+
+TEST(ParticleEmitter, WhileCalmItThrowsFewerSlowerSparks) {
+    Harness harness;
+    bool calm = false;
+    auto straight = [&](const std::string& name, bool knob) -> ParticleEmitter& {
+        ParticleEmitter& emitter = Emitter(name);
+        emitter.capacity = 40;
+        emitter.lifetime = 10.0f;
+        emitter.direction = {0, 0, 1};
+        emitter.spreadDegrees = 0.0f;
+        emitter.speedSpread = 0.0f;
+        emitter.drag = 0.0f;
+        if (knob) emitter.calm = [&calm] { return calm; };
+        return emitter;
+    };
+    ParticleEmitter& plain = straight("Plain", false);
+    ParticleEmitter& knobbed = straight("Knobbed", true);
+    harness.Step(1);
+
+    // Not calm, the knob changes nothing.
+    plain.Emit(20);
+    knobbed.Emit(20);
+    harness.StepSeconds(0.2f);
+    EXPECT_EQ(knobbed.Alive(), plain.Alive());
+    EXPECT_EQ(knobbed.Alive(), 20);
+    EXPECT_EQ(Reach(knobbed), Reach(plain));
+
+    // Calm: a share of the burst, at a share of the speed; a burst of one still shows.
+    calm = true;
+    ParticleEmitter& quiet = straight("Quiet", true);
+    ParticleEmitter& lively = straight("Lively", false);
+    harness.Step(1);
+    quiet.Emit(20);
+    lively.Emit(20);
+    EXPECT_EQ(quiet.Alive(), 6);
+    harness.StepSeconds(0.2f);
+    EXPECT_NEAR(Reach(quiet), quiet.calmShare * Reach(lively), 1e-3f);
+    quiet.Emit(1);
+    EXPECT_EQ(quiet.Alive(), 7);
+
+    // A stream runs at a share of its rate, and the knob is asked as it runs.
+    ParticleEmitter& stream = straight("Calm Stream", true);
+    stream.rate = 20.0f;
+    harness.StepSeconds(1.0f);
+    EXPECT_NEAR(stream.Alive(), 6, 1);
+    calm = false;
+    harness.StepSeconds(1.0f);
+    EXPECT_NEAR(stream.Alive(), 6 + 20, 1);
 }
 
 TEST(ParticleEmitter, SparksNeverDrawFromTheGamesRandom) {
