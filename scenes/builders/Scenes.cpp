@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/graphics/Camera.h"
 #include "engine/world/GameObject.h"
 #include "engine/loop/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -51,11 +52,20 @@ bool Click(const std::vector<std::string>& buttons) {
     return true;
 }
 
+// The voyage opens on the map; a player opens it again only from the ship.
+// Pressing "Open Map" while it is shown would switch Travel on with no
+// planet picked, a state no player can reach.
+bool MapShown() {
+    engine::GameObject* object = engine::GameObject::Find("Map Camera");
+    engine::Camera* camera = object ? object->GetComponent<engine::Camera>() : nullptr;
+    return camera && camera->enabled;
+}
+
 }  // namespace
 
 bool ShowView(const std::string& view) {
     if (engine::SceneManager::GetActiveScene().name != kProgramScene) return false;
-    if (view == "map") return Click({"Open Map"});
+    if (view == "map") return MapShown() || Click({"Open Map"});
     if (view == "ship") return Click({"To The Ship"});
     for (const auto& [name, game] : {std::pair{"asteroids", content::MiniGame::Asteroids},
                                      std::pair{"hunting", content::MiniGame::Hunting}}) {

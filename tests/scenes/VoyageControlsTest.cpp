@@ -298,5 +298,18 @@ TEST_F(VoyageControlsTest, EachViewShowsItsOwnCameraAndScreens) {
     EXPECT_TRUE(NoExceptions());
 }
 
+TEST_F(VoyageControlsTest, TheMapViewOffersTravelOnlyOnceAPlanetIsPicked) {
+    // Once on the map the voyage opens on, once from the ship.
+    for (int shown = 0; shown < 2; ++shown) {
+        SCOPED_TRACE(shown == 0 ? "opening map" : "from the ship");
+        if (shown == 1) Click("To The Ship");
+        ASSERT_TRUE(ShowView("map"));
+        harness.Step(1);
+        EXPECT_TRUE(CameraOn("Map Camera"));
+        EXPECT_FALSE(Interactable("Travel"));
+    }
+    EXPECT_TRUE(NoExceptions());
+}
+
 }  // namespace
 }  // namespace starhop
