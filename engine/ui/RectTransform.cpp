@@ -37,18 +37,23 @@ const Canvas* NearestCanvas(const GameObject& object) {
 
 }  // namespace
 
+Rect RectTransform::WholeScreen() { return {0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)}; }
+
 Rect RectTransform::ScreenRect() const {
-    Rect parentRect{0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+    Rect within = WholeScreen();
     const Transform* parent = transform().parent();
     if (parent && !WorldList<Canvas>::FirstOn(gameObject()))
         if (const RectTransform* parentRectTransform = WorldList<RectTransform>::FirstOn(parent->gameObject()))
-            parentRect = parentRectTransform->ScreenRect();
+            within = parentRectTransform->ScreenRect();
     const Canvas* canvas = NearestCanvas(gameObject());
-    const float scale = canvas ? canvas->scaleFactor() : 1.0f;
-    const float x0 = parentRect.x + anchorMin.x * parentRect.width + offsetMin.x * scale;
-    const float y0 = parentRect.y + anchorMin.y * parentRect.height + offsetMin.y * scale;
-    const float x1 = parentRect.x + anchorMax.x * parentRect.width + offsetMax.x * scale;
-    const float y1 = parentRect.y + anchorMax.y * parentRect.height + offsetMax.y * scale;
+    return ScreenRectWithin(within, canvas ? canvas->scaleFactor() : 1.0f);
+}
+
+Rect RectTransform::ScreenRectWithin(const Rect& within, float scale) const {
+    const float x0 = within.x + anchorMin.x * within.width + offsetMin.x * scale;
+    const float y0 = within.y + anchorMin.y * within.height + offsetMin.y * scale;
+    const float x1 = within.x + anchorMax.x * within.width + offsetMax.x * scale;
+    const float y1 = within.y + anchorMax.y * within.height + offsetMax.y * scale;
     return {x0, y0, x1 - x0, y1 - y0};
 }
 

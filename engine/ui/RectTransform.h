@@ -23,6 +23,12 @@ public:
 
     // The rectangle in screen pixels, origin bottom left.
     Rect ScreenRect() const;
+    // The same, given the rectangle it is laid out in (its parent's, or the
+    // screen's under a canvas of its own or no parent with a rectangle) and
+    // its canvas's scale: a walk down the tree works each out once.
+    Rect ScreenRectWithin(const Rect& within, float scale) const;
+    // What an element with no parent rectangle is laid out in.
+    static Rect WholeScreen();
 };
 
 }  // namespace engine

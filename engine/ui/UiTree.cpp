@@ -13,23 +13,30 @@ namespace engine {
 
 namespace {
 
-void Collect(GameObject& object, const Canvas* canvas, std::vector<UiElement>& out) {
+// Walks the tree down once, each rectangle worked out from its parent's and
+// each canvas's scale once, as RectTransform::ScreenRect would find them.
+void Collect(GameObject& object, const Canvas* canvas, float scale, const Rect& within, std::vector<UiElement>& out) {
     if (!object.activeSelf() || object.destroyPending()) return;
+    Rect laidOutIn = within;
     if (const Canvas* own = WorldList<Canvas>::FirstOn(object)) {
         if (!own->enabled) return;
         canvas = own;
+        scale = own->scaleFactor();
+        laidOutIn = RectTransform::WholeScreen();
     }
+    Rect childrenWithin = RectTransform::WholeScreen();
     if (const RectTransform* rect = WorldList<RectTransform>::FirstOn(object)) {
+        childrenWithin = rect->ScreenRectWithin(laidOutIn, scale);
         Image* image = WorldList<Image>::FirstOn(object);
         Text* text = WorldList<Text>::FirstOn(object);
         Button* button = WorldList<Button>::FirstOn(object);
         if (image && !image->enabled) image = nullptr;
         if (text && !text->enabled) text = nullptr;
         if (button && !button->enabled) button = nullptr;
-        if (image || text || button)
-            out.push_back({&object, canvas, rect->ScreenRect(), canvas->scaleFactor(), image, text, button});
+        if (image || text || button) out.push_back({&object, canvas, childrenWithin, scale, image, text, button});
     }
-    for (Transform* child : object.transform().children()) Collect(child->gameObject(), canvas, out);
+    for (Transform* child : object.transform().children())
+        Collect(child->gameObject(), canvas, scale, childrenWithin, out);
 }
 
 }  // namespace
@@ -42,7 +49,7 @@ std::vector<UiElement> VisibleUi() {
         if (object.transform().parent() || !object.activeSelf() || WorldList<Canvas>::FirstOn(object) != &canvas)
             return;
         std::vector<UiElement> elements;
-        Collect(object, &canvas, elements);
+        Collect(object, &canvas, canvas.scaleFactor(), RectTransform::WholeScreen(), elements);
         byCanvas.emplace_back(&canvas, std::move(elements));
     });
     std::stable_sort(byCanvas.begin(), byCanvas.end(),

@@ -12,6 +12,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTree.h"
+#include "engine/world/WorldList.h"
 
 using namespace engine;
 
@@ -111,5 +113,47 @@ TEST(Ui, AThrowingListenerIsLoggedAndTheClickAndTheFrameGoOn) {
         EXPECT_EQ(ui.clicks, 2);
         EXPECT_EQ(harness.LogLines(), std::vector<std::string>{c.logged});
         EXPECT_EQ(counter.updates, 2) << "the press frame and the click frame";
+    }
+}
+
+TEST(Ui, VisibleUiLaysOutEachElementAsItsOwnScreenRectDoes) {
+    Harness harness(1000, 600);
+    // A canvas scaled by its reference size; a panel; an object with no
+    // rectangle between the panel and a button; a canvas of its own inside.
+    GameObject& root = GameObject::Create("Canvas");
+    Canvas& canvas = root.AddComponent<Canvas>();
+    canvas.referenceResolution = {800, 480};
+    root.AddComponent<RectTransform>(RectTransform::Stretch({0, 0}, {1, 1}));
+    GameObject& panel = GameObject::Create("Panel");
+    panel.transform().SetParent(&root.transform());
+    panel.AddComponent<RectTransform>(RectTransform::Stretch({0.1f, 0.2f}, {0.7f, 0.9f}, {5, 7}, {-3, -11}));
+    panel.AddComponent<Image>();
+    GameObject& holder = GameObject::Create("Holder");
+    holder.transform().SetParent(&panel.transform());
+    GameObject& button = GameObject::Create("Button");
+    button.transform().SetParent(&holder.transform());
+    button.AddComponent<RectTransform>(RectTransform::Fixed({0.25f, 0.75f}, {120, 40}, {3, -2}));
+    button.AddComponent<Image>();
+    button.AddComponent<Button>();
+    GameObject& inner = GameObject::Create("Inner Canvas");
+    inner.transform().SetParent(&panel.transform());
+    inner.AddComponent<Canvas>().referenceResolution = {400, 300};
+    inner.AddComponent<RectTransform>(RectTransform::Stretch({0.5f, 0.5f}, {1, 1}));
+    GameObject& label = GameObject::Create("Label");
+    label.transform().SetParent(&inner.transform());
+    label.AddComponent<RectTransform>(RectTransform::Stretch({0.2f, 0.1f}, {0.9f, 0.6f}, {1, 2}, {-4, -6}));
+    label.AddComponent<Image>();
+    harness.Step();
+
+    const std::vector<UiElement> ui = VisibleUi();
+    ASSERT_EQ(ui.size(), 3u);
+    for (const UiElement& element : ui) {
+        const Rect expected = WorldList<RectTransform>::FirstOn(*element.object)->ScreenRect();
+        SCOPED_TRACE(element.object->name);
+        EXPECT_EQ(element.rect.x, expected.x);
+        EXPECT_EQ(element.rect.y, expected.y);
+        EXPECT_EQ(element.rect.width, expected.width);
+        EXPECT_EQ(element.rect.height, expected.height);
+        EXPECT_EQ(element.scale, element.canvas->scaleFactor());
     }
 }
