@@ -194,14 +194,23 @@ void FirstVoyageGuide::Start() {
 
 void FirstVoyageGuide::LateUpdate() {
     shown_ = -1;
+    std::vector<std::string> seen = SeenSteps();
+    const auto isSeen = [&seen](const std::string& name) { return std::find(seen.begin(), seen.end(), name) != seen.end(); };
     for (const GuideStep& step : Steps)
-        if (step.DoneWhen && !Seen(step.Name) && step.DoneWhen()) MarkSeen(step.Name);
-    const bool anyDue = std::any_of(Steps.begin(), Steps.end(), [](const GuideStep& s) { return !Seen(s.Name); });
+        if (step.DoneWhen && !isSeen(step.Name) && step.DoneWhen()) {
+            MarkSeen(step.Name);
+            seen.push_back(step.Name);
+        }
+    // The screen is looked at only while a step could be shown: most frames
+    // of a voyage have none.
+    const bool anyMayShow = std::any_of(Steps.begin(), Steps.end(), [&isSeen](const GuideStep& s) {
+        return !isSeen(s.Name) && (!s.DueWhen || s.DueWhen()) && MayShowNow(s);
+    });
     Placement at;
-    if (anyDue) {
+    if (anyMayShow) {
         const std::vector<engine::UiElement> ui = engine::VisibleUi();
         for (int k = 0; k < Steps.Length() && shown_ < 0; ++k) {
-            if (Seen(Steps[k].Name) || (Steps[k].DueWhen && !Steps[k].DueWhen())) continue;
+            if (isSeen(Steps[k].Name) || (Steps[k].DueWhen && !Steps[k].DueWhen())) continue;
             for (const Target& target : TargetsNow(Steps[k], ui)) {
                 if (!PlaceAround(target, Steps[k], ui, at)) continue;
                 shown_ = k;
@@ -228,6 +237,14 @@ void FirstVoyageGuide::Dismiss() {
     shown_ = -1;
     Showing = "";
     Hint->enabled = false;
+}
+
+bool FirstVoyageGuide::MayShowNow(const GuideStep& step) {
+    if (step.Places) return true;
+    return std::any_of(step.Targets.begin(), step.Targets.end(), [&step](const engine::Ref<engine::Button>& button) {
+        return button && button->enabled && (button->interactable || step.EvenSwitchedOff) &&
+               engine::IsShownOnUi(button->gameObject());
+    });
 }
 
 bool FirstVoyageGuide::Seen(const std::string& step) {

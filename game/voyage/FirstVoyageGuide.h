@@ -100,6 +100,9 @@ private:
         engine::Rect rect;
         const engine::UiElement* button = nullptr;
     };
+    // Whether a target of the step may be on screen now, found without
+    // looking at the whole screen (a shown, switched-on button, or places).
+    static bool MayShowNow(const GuideStep& step);
     // The step's targets the player can press now, in the order tried.
     std::vector<Target> TargetsNow(const GuideStep& step, const std::vector<engine::UiElement>& ui) const;
     // The best place beside the target for the step's words that covers none

@@ -77,6 +77,7 @@ TEST_F(SoundCuesTest, ACueAskedForBeforeItsClipIsMadePlaysNothingAndLaterPlays) 
 
 TEST_F(SoundCuesTest, MadeInSlicesOneUnfinishedClipIsWorkedOnAFrame) {
     CuesFixture scene;
+    scene.harness.Step();  // the first frame shown: no clip is worked on before it
     GatedClip first, second;
     scene.cues->PendingClips["a"] = first.pending;
     scene.cues->PendingClips["b"] = second.pending;
