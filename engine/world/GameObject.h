@@ -11,6 +11,7 @@
 
 #include "engine/world/Behaviour.h"
 #include "engine/world/Component.h"
+#include "engine/world/ComponentCast.h"
 #include "engine/core/Format.h"
 #include "engine/core/Math.h"
 #include "engine/world/Transform.h"
@@ -61,7 +62,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : components_)
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+            if (auto* found = ComponentCast<T>(component.get())) return found;
         return nullptr;
     }
     // The component, or MissingReferenceError naming the object and the type.

@@ -55,7 +55,7 @@ SavedFields::OneWalk::OneWalk() : outer_(open_) {
         const std::size_t index = objects_.size();
         objects_.push_back(object.get());
         for (const auto& component : object->components())
-            byClass_[typeid(*component)].push_back({index, order++, component.get()});
+            byClass_[&typeid(*component)].push_back({index, order++, component.get()});
     }
     open_ = this;
 }

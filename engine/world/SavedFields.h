@@ -30,6 +30,7 @@
 #include <string>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -37,6 +38,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/world/Component.h"
+#include "engine/world/ComponentCast.h"
 #include "engine/world/GameObject.h"
 #include "engine/world/World.h"
 
@@ -128,8 +130,10 @@ public:
             Component* component;
         };
         std::vector<const GameObject*> objects_;
-        // By each component's own class, in walk order.
-        std::unordered_map<std::type_index, std::vector<Slot>> byClass_;
+        // By each component's own class, in walk order; keyed by the class's
+        // type_info itself, which needs no hashing of its name (a class that
+        // had two would only be looked at twice).
+        std::unordered_map<const std::type_info*, std::vector<Slot>> byClass_;
         std::unordered_map<std::type_index, std::vector<std::pair<std::string, void*>>> carriers_;
         OneWalk* outer_;
     };
@@ -138,7 +142,7 @@ public:
     // name its value is saved by.
     template <class C>
     static void ForEachCarrier(const std::function<void(const std::string&, C&)>& visit) {
-        const auto cast = [](Component* component) -> void* { return dynamic_cast<C*>(component); };
+        const auto cast = [](Component* component) -> void* { return ComponentCast<C>(component); };
         const auto walk = [&](OneWalk& open) {
             for (const auto& [name, carrier] : open.Carriers(typeid(C), cast)) visit(name, *static_cast<C*>(carrier));
         };

@@ -16,6 +16,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/world/ComponentCast.h"
 
 namespace engine {
 
@@ -68,6 +69,6 @@ public:
         ::engine::StateRegistry::AddField(                                                      \
             #Class, #field,                                                                     \
             [](const ::engine::Component& c) -> std::optional<::engine::StateValue> {          \
-                if (auto* typed = dynamic_cast<const Class*>(&c)) return ::engine::ToStateValue(typed->field); \
+                if (auto* typed = ::engine::ComponentCast<const Class>(&c)) return ::engine::ToStateValue(typed->field); \
                 return std::nullopt;                                                            \
             })
