@@ -1,8 +1,9 @@
 // What a frame of the game costs while the attract mode plays a whole voyage:
 // the game logic alone (headless: engine step, GUI pass), and the same frames
 // rendered offscreen at 1280 × 720. The pilot that plays is timed apart
-// (pilot_median_ms), since a player's frame has no pilot. A voyage is one
-// iteration; the counters are the median and 95th-percentile frame times.
+// (pilot_median_ms), since a player's frame has no pilot; saves go to the
+// writer thread, as in play. A voyage is one iteration; the counters are the
+// median and 95th-percentile frame times.
 // And the time from start to the first frame: of the main menu on a cold
 // start (window, music, the menu planet), and of "Program" (its 28 planets).
 //
@@ -21,6 +22,7 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/core/Log.h"
+#include "engine/files/AtomicFile.h"
 #include "engine/files/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/loop/SceneManager.h"
@@ -66,6 +68,8 @@ void Report(benchmark::State& state, FrameTimes& times) {
 // One whole voyage on `platform`, the frame times in milliseconds.
 FrameTimes Voyage(engine::Platform& platform) {
     Prepare();
+    // Saves reach the disk on a writer thread, as when a player plays.
+    engine::AtomicFile::UseWriter(true);
     engine::SceneManager::LoadScene(0);
     starhop::DemoPilot pilot;
     engine::FrameLoop loop(platform);
@@ -91,6 +95,7 @@ FrameTimes Voyage(engine::Platform& platform) {
         times.game.push_back(Milliseconds(start, Clock::now()) - pilotMs);
         times.pilot.push_back(pilotMs);
     }
+    engine::AtomicFile::UseWriter(false);
     return times;
 }
 
