@@ -86,10 +86,11 @@ std::shared_ptr<ShapeSettings> Reference() {
     return settings;
 }
 
-// Arg 0: the scalar path; 1: AVX2, four points at a time; 2: AVX-512, eight.
+// Arg 0: the scalar path; 1: AVX2, four points at a time; 2: AVX-512 alone,
+// eight; 3: AVX-512 with VBMI's byte permutes, sixteen.
 constexpr Noise::VectorPath kPaths[] = {Noise::VectorPath::Scalar, Noise::VectorPath::Avx2,
-                                        Noise::VectorPath::Avx512};
-constexpr const char* kPathNames[] = {"scalar", "avx2", "avx512"};
+                                        Noise::VectorPath::Avx512, Noise::VectorPath::Avx512Vbmi};
+constexpr const char* kPathNames[] = {"scalar", "avx2", "avx512", "avx512 vbmi"};
 
 void SetPath(benchmark::State& state, const std::string& more = "") {
     const auto path = static_cast<std::size_t>(state.range(0));
@@ -110,7 +111,9 @@ void NoiseEvaluate(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kPoints);
 }
-BENCHMARK(NoiseEvaluate)->Args({0, 1})->Args({1, 1})->Args({2, 1})->Args({0, 0})->Args({1, 0})->Args({2, 0});
+BENCHMARK(NoiseEvaluate)
+    ->Args({0, 1})->Args({1, 1})->Args({2, 1})->Args({3, 1})
+    ->Args({0, 0})->Args({1, 0})->Args({2, 0})->Args({3, 0});
 
 // Arg: 1 for distinct points or 0 for the same ones.
 void LibnoisePerlinOneOctave(benchmark::State& state) {
@@ -141,8 +144,10 @@ void FilterOctave(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kPoints);
 }
-BENCHMARK(FilterOctave<SimpleNoiseFilter, NoiseSettings::SimpleNoiseSettings>)->Args({0, 1})->Args({1, 1})->Args({2, 1});
-BENCHMARK(FilterOctave<RidgidNoiseFilter, NoiseSettings::RidgidNoiseSettings>)->Args({0, 1})->Args({1, 1})->Args({2, 1});
+BENCHMARK(FilterOctave<SimpleNoiseFilter, NoiseSettings::SimpleNoiseSettings>)
+    ->Args({0, 1})->Args({1, 1})->Args({2, 1})->Args({3, 1});
+BENCHMARK(FilterOctave<RidgidNoiseFilter, NoiseSettings::RidgidNoiseSettings>)
+    ->Args({0, 1})->Args({1, 1})->Args({2, 1})->Args({3, 1});
 
 // One face on the calling thread.
 void Face256(benchmark::State& state) {
@@ -151,7 +156,7 @@ void Face256(benchmark::State& state) {
     TerrainFace face(generator, std::make_shared<engine::Mesh>(), 256, {0, 1, 0});
     for (auto _ : state) face.ConstructMesh();
 }
-BENCHMARK(Face256)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(Face256)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 // The face build as it was before its arrays were kept, its index list shared
 // and its normals summed from the grid: fresh arrays every build, then the
@@ -234,7 +239,7 @@ void GeneratePlanet256(benchmark::State& state) {
     TerrainFace::maxBuildThreads = 0;
 }
 BENCHMARK(GeneratePlanet256)
-    ->Args({0, 1})->Args({1, 1})->Args({2, 1})->Args({0, 0})->Args({1, 0})->Args({2, 0})
+    ->Args({0, 1})->Args({1, 1})->Args({2, 1})->Args({3, 1})->Args({0, 0})->Args({1, 0})->Args({2, 0})->Args({3, 0})
     ->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

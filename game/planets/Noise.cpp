@@ -150,6 +150,11 @@ bool Noise::Runs(VectorPath path) {
                 (__builtin_cpu_init(), __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl"));
             return supported;
         }
+        case VectorPath::Avx512Vbmi: {
+            static const bool supported = Runs(VectorPath::Avx512) && __builtin_cpu_supports("avx512bw") &&
+                                          __builtin_cpu_supports("avx512vbmi");
+            return supported;
+        }
 #endif
 #ifdef __wasm_simd128__
         case VectorPath::WasmSimd:
@@ -161,7 +166,7 @@ bool Noise::Runs(VectorPath path) {
 }
 
 Noise::VectorPath Noise::WidestPath() {
-    for (VectorPath path : {VectorPath::Avx512, VectorPath::Avx2, VectorPath::WasmSimd})
+    for (VectorPath path : {VectorPath::Avx512Vbmi, VectorPath::Avx512, VectorPath::Avx2, VectorPath::WasmSimd})
         if (Runs(path)) return path;
     return VectorPath::Scalar;
 }
@@ -179,6 +184,11 @@ void Noise::BuildVectorTables() {
     pair_.resize(kPairStride * kPairStride);
     for (int j = 0; j <= 256; ++j)
         for (int k = 0; k <= 256; ++k) pair_[j * kPairStride + k] = static_cast<std::uint8_t>(_random[j + _random[k]]);
+    permutationBytes_.resize(512);
+    for (int n = 0; n < 256; ++n) {
+        permutationBytes_[n] = static_cast<std::uint8_t>(_random[n]);
+        permutationBytes_[256 + n] = static_cast<std::uint8_t>(_random[n] % 12);
+    }
 }
 
 int Noise::FastFloor(double x) {
@@ -261,11 +271,14 @@ void Noise::Evaluate(const engine::Vector3* points, float scale, engine::Vector3
     std::size_t k = 0;
     const VectorPath path = Runs(vectorPath) ? vectorPath : VectorPath::Scalar;
 #ifdef STARHOP_NOISE_X86
-    if (path == VectorPath::Avx512) {
+    if (path == VectorPath::Avx512Vbmi || path == VectorPath::Avx512) {
         k = count - count % 8;
-        EvaluateAvx512(points, scale, offset, values, k);
+        if (path == VectorPath::Avx512Vbmi)
+            EvaluateAvx512Vbmi(points, scale, offset, values, k);
+        else
+            EvaluateAvx512(points, scale, offset, values, k);
     }
-    if ((path == VectorPath::Avx512 || path == VectorPath::Avx2) && Runs(VectorPath::Avx2)) {
+    if (path != VectorPath::Scalar && Runs(VectorPath::Avx2)) {
         const std::size_t end = count - count % 4;
         EvaluateAvx2(points + k, scale, offset, values + k, end - k);
         k = end;

@@ -3,8 +3,9 @@
 // Every evaluation is done in double precision and gives the same bits on
 // every path: the scalar `Evaluate(point)` is the reference, and the batched
 // `Evaluate(points, scale, offset, values, count)` runs several points at a
-// time on the widest vector path the processor has: eight with AVX-512, four
-// with AVX2, two with WebAssembly SIMD in the browser build.
+// time on the widest vector path the processor has: sixteen with AVX-512 and
+// its byte permutes (VBMI), which hold the tables in registers, eight with
+// AVX-512 alone, four with AVX2, two with WebAssembly SIMD in the browser build.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -52,7 +53,7 @@ public:
     void Evaluate(const engine::Vector3* points, float scale, engine::Vector3 offset, float* values,
                   std::size_t count) const;
 
-    enum class VectorPath { Scalar, Avx2, Avx512, WasmSimd };
+    enum class VectorPath { Scalar, Avx2, Avx512, Avx512Vbmi, WasmSimd };
     // Whether this processor (or, in the browser, this build) runs a path.
     static bool Runs(VectorPath path);
     // The widest path it runs.
@@ -75,6 +76,8 @@ private:
                       std::size_t count) const;
     void EvaluateAvx512(const engine::Vector3* points, float scale, engine::Vector3 offset, float* values,
                         std::size_t count) const;
+    void EvaluateAvx512Vbmi(const engine::Vector3* points, float scale, engine::Vector3 offset, float* values,
+                            std::size_t count) const;
     void EvaluateWasmSimd(const engine::Vector3* points, float scale, engine::Vector3 offset, float* values,
                           std::size_t count) const;
     // Derives the vector paths' tables from _random, where one can run.
@@ -88,9 +91,12 @@ private:
     // 32..47, z in 16..31), so that a mask and a shift give the very doubles
     // the dot product multiplies by;
     std::vector<std::uint64_t> gradient_;
-    // and P[j + P[k]] at j * 257 + k, for j and k in 0..256: the two inner
-    // look-ups of a corner folded into one.
+    // P[j + P[k]] at j * 257 + k, for j and k in 0..256: the two inner
+    // look-ups of a corner folded into one;
     std::vector<std::uint8_t> pair_;
+    // and P[n] for n in 0..255, then P[n] mod 12: the byte tables that the
+    // VBMI path holds in registers.
+    std::vector<std::uint8_t> permutationBytes_;
 };
 
 }  // namespace starhop

@@ -32,7 +32,7 @@ struct FastPath : ::testing::Test {
 // The vector paths this processor or build runs.
 std::vector<Path> VectorPaths() {
     std::vector<Path> paths;
-    for (Path path : {Path::Avx2, Path::Avx512, Path::WasmSimd})
+    for (Path path : {Path::Avx2, Path::Avx512, Path::Avx512Vbmi, Path::WasmSimd})
         if (Noise::Runs(path)) paths.push_back(path);
     return paths;
 }
@@ -85,6 +85,31 @@ TEST_F(FastPath, NoiseGivesTheScalarBitsOnManyPoints) {
                 ASSERT_EQ(Bits(values[k]), Bits(noise.Evaluate(points[k] * scale + offset)))
                     << "path " << static_cast<int>(path) << ", seed " << seed << " at (" << points[k].x << ", "
                     << points[k].y << ", " << points[k].z << ")";
+        }
+    }
+}
+
+// Every count up to past two of the widest path's chunks of 128 points, so
+// that each path meets its every kind of tail: a batch without a partner, a
+// short chunk, the narrower paths' leftovers. Nothing past the count is written.
+TEST_F(FastPath, EveryCountGivesTheScalarBitsAndWritesNoFurther) {
+    if (VectorPaths().empty()) GTEST_SKIP() << "no vector path on this processor";
+    const std::vector<Vector3> all = ManyPoints();
+    const std::vector<Vector3> points(all.begin(), all.begin() + 300);
+    const Noise noise(5);
+    const float scale = 3.7f;
+    const Vector3 offset(-0.4f, 0.9f, 11.0f);
+    constexpr float kUntouched = -12345.0f;
+    for (Path path : VectorPaths()) {
+        Noise::vectorPath = path;
+        for (std::size_t count = 0; count < points.size(); ++count) {
+            std::vector<float> values(points.size(), kUntouched);
+            noise.Evaluate(points.data(), scale, offset, values.data(), count);
+            for (std::size_t k = 0; k < count; ++k)
+                ASSERT_EQ(Bits(values[k]), Bits(noise.Evaluate(points[k] * scale + offset)))
+                    << "path " << static_cast<int>(path) << ", count " << count << ", point " << k;
+            for (std::size_t k = count; k < values.size(); ++k)
+                ASSERT_EQ(values[k], kUntouched) << "path " << static_cast<int>(path) << ", count " << count;
         }
     }
 }
