@@ -53,7 +53,9 @@ TEST(MusicComposer, SameClipEveryTimeHoweverTheWorkIsSpread) {
         int polls = 0;
         while (!(clip = pending.Poll())) ++polls;
         EXPECT_EQ(clip->samples, atOnce->samples);
-        if (where == engine::PendingClip::Where::InSlicesOfPolls) EXPECT_GT(polls, 100) << "the work comes in pieces";
+        if (where == engine::PendingClip::Where::InSlicesOfPolls) {
+            EXPECT_GT(polls, 100) << "the work comes in pieces";
+        }
     }
     engine::PendingClip::sliceMilliseconds = budget;
 }

@@ -72,7 +72,9 @@ TEST_P(PlanetNoteLayoutTest, ThePanelHidesNeitherTheChosenPlanetNorOneTheNextHop
             for (const auto& mark : marks.Marks) {
                 if (!mark->enabled) continue;
                 const auto glow = engine::SphereOnScreen(camera, mark->transform().position(), tuning::kHopMarkRadius);
-                if (glow) EXPECT_FALSE(Overlap(note, *glow)) << where << ": hides " << mark->gameObject().name;
+                if (glow) {
+                    EXPECT_FALSE(Overlap(note, *glow)) << where << ": hides " << mark->gameObject().name;
+                }
             }
         }
     }
