@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/HostThreads.h"
 
 namespace engine {
 
@@ -21,11 +22,6 @@ public:
     using Work = std::function<std::shared_ptr<const AudioClip>()>;
 
     enum class Where { OnAWorker, InSlicesOfPolls };
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    static constexpr bool kHostHasThreads = false;
-#else
-    static constexpr bool kHostHasThreads = true;
-#endif
     static constexpr Where kHostDefault = kHostHasThreads ? Where::OnAWorker : Where::InSlicesOfPolls;
     // The time a Poll may spend on the work when it is made in slices.
     inline static double sliceMilliseconds = 4.0;

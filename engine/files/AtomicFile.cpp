@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/HostThreads.h"
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -42,12 +44,6 @@ void FlushFolder(const std::string& folder) {
     ::fsync(fd);
     ::close(fd);
 }
-
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr bool kHostHasThreads = false;
-#else
-constexpr bool kHostHasThreads = true;
-#endif
 
 // The writer thread and the writes handed to it: at most one a path, the
 // newest, in the order their paths were first handed.

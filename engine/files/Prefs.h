@@ -1,11 +1,12 @@
 #pragma once
 // Persistent string preferences, saved as a small JSON file in the user's
-// configuration folder; the folder for saves beside them is named here too,
-// so that every file the game keeps is placed in one place. Every write replaces the file atomically (a temporary file,
-// flushed, renamed, then the folder flushed), so a kill or a power cut never
-// leaves half a file behind. A file that cannot be read or parsed reads as an
-// empty store, with one log line; a corrupt one is kept aside beside it, as
-// prefs.json.corrupt-N, for a bug report.
+// configuration folder; the folder for saves is named here too, so that
+// where every file the game keeps goes is settled in one place. Every write
+// replaces the file atomically (a temporary file, flushed, renamed, then the
+// folder flushed), so a kill or a power cut never leaves half a file behind.
+// A file that cannot be read or parsed reads as an empty store, with one log
+// line; a corrupt one is kept aside beside it, as prefs.json.corrupt-N, for a
+// bug report.
 #include <functional>
 #include <map>
 #include <optional>

@@ -34,13 +34,14 @@ constexpr std::array<Named, kButtonCount> kButtons{{
     {GamepadBindings::PadButton::DpadRight, "DpadRight", MenuButtons::kRight},
 }};
 
-}  // namespace
-
-std::optional<std::string> GamepadBindings::ButtonFor(PadButton button) {
+// The virtual button a pad's button holds, or null.
+const char* ButtonFor(GamepadBindings::PadButton button) {
     for (const Named& named : kButtons)
-        if (named.button == button && named.holds) return std::string(named.holds);
-    return std::nullopt;
+        if (named.button == button) return named.holds;
+    return nullptr;
 }
+
+}  // namespace
 
 std::optional<GamepadBindings::PadButton> GamepadBindings::ParseButton(const std::string& name) {
     for (const Named& named : kButtons)
@@ -66,7 +67,7 @@ void GamepadBindings::Button(int pad, PadButton button, bool down) {
         holders_.Release(control);
         return;
     }
-    if (const std::optional<std::string> holds = ButtonFor(button)) holders_.Hold(control, *holds);
+    if (const char* holds = ButtonFor(button)) holders_.Hold(control, holds);
 }
 
 void GamepadBindings::AxisMoved(int pad, Axis axis, float value) {

@@ -26,8 +26,6 @@ public:
 
     explicit GamepadBindings(ButtonHolders& holders) : holders_(holders) {}
 
-    // The virtual button a pad's button holds, if any.
-    static std::optional<std::string> ButtonFor(PadButton button);
     // A name as scripts write it ("South", "DpadUp", ...), if it is one.
     static std::optional<PadButton> ParseButton(const std::string& name);
     // Every name ParseButton takes, joined with commas.

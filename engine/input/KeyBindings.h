@@ -19,7 +19,6 @@ public:
     explicit KeyBindings(ButtonHolders& holders) : holders_(holders) {}
 
     void Bind(int key, const std::string& button, When when = When::Always);
-    bool Binds(int key) const { return keys_.count(key) != 0; }
     // A key went down or up; a repeat of a held key changes nothing.
     void Key(int key, bool down, bool shift, bool inMenu);
 
