@@ -10,21 +10,6 @@
 
 namespace engine {
 
-namespace {
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
-void Place(RectTransform& rect, const KeepClear::Placement& p) {
-    rect.anchorMin = p.anchorMin;
-    rect.anchorMax = p.anchorMax;
-    rect.offsetMin = p.offsetMin;
-    rect.offsetMax = p.offsetMax;
-}
-
-}  // namespace
-
 void KeepClear::Awake() { Apply(); }
 
 void KeepClear::LateUpdate() { Apply(); }
@@ -34,8 +19,8 @@ std::size_t KeepClear::Choose(const std::vector<Rect>& places, const std::option
     // What each place hides: Foremost first, then how many of the others.
     const auto hides = [&](const Rect& place) {
         const auto covered = std::count_if(others.begin(), others.end(),
-                                           [&place](const Rect& other) { return Overlap(place, other); });
-        return std::pair(foremost && Overlap(place, *foremost), covered);
+                                           [&place](const Rect& other) { return place.Overlaps(other); });
+        return std::pair(foremost && place.Overlaps(*foremost), covered);
     };
     std::size_t best = 0;
     for (std::size_t k = 1; k < places.size(); ++k)
@@ -60,10 +45,10 @@ void KeepClear::Apply() {
     }
     std::vector<Rect> screen;
     for (const Placement& place : places) {
-        Place(rect, place);
+        place.ApplyTo(rect);
         screen.push_back(rect.ScreenRect());
     }
-    Place(rect, places[Choose(screen, foremost, others)]);
+    places[Choose(screen, foremost, others)].ApplyTo(rect);
 }
 
 }  // namespace engine

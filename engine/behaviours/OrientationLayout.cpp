@@ -10,13 +10,16 @@ void OrientationLayout::Awake() { Apply(); }
 
 void OrientationLayout::LateUpdate() { Apply(); }
 
+void OrientationLayout::Placement::ApplyTo(RectTransform& rect) const {
+    rect.anchorMin = anchorMin;
+    rect.anchorMax = anchorMax;
+    rect.offsetMin = offsetMin;
+    rect.offsetMax = offsetMax;
+}
+
 void OrientationLayout::Apply() {
     const Placement& p = engine::Screen::width >= engine::Screen::height ? Landscape : Portrait;
-    engine::RectTransform& rect = gameObject().RequireComponent<engine::RectTransform>();
-    rect.anchorMin = p.anchorMin;
-    rect.anchorMax = p.anchorMax;
-    rect.offsetMin = p.offsetMin;
-    rect.offsetMax = p.offsetMax;
+    p.ApplyTo(gameObject().RequireComponent<engine::RectTransform>());
 }
 
 }  // namespace engine

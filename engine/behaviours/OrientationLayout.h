@@ -8,11 +8,15 @@
 
 namespace engine {
 
+class RectTransform;
+
 class OrientationLayout : public Behaviour {
 public:
     struct Placement {
         Vector2 anchorMin{0.0f, 0.0f}, anchorMax{1.0f, 1.0f};
         Vector2 offsetMin{0.0f, 0.0f}, offsetMax{0.0f, 0.0f};
+        // Sets the element's anchors and offsets to these.
+        void ApplyTo(RectTransform& rect) const;
     };
     Placement Landscape;
     Placement Portrait;

@@ -14,6 +14,11 @@ struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
     bool Contains(Vector2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
     Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+    // Whether the two share some area; rectangles that only touch do not.
+    bool Overlaps(const Rect& other) const {
+        return x < other.x + other.width && other.x < x + width && y < other.y + other.height &&
+               other.y < y + height;
+    }
 };
 
 class Camera : public WorldListed<Camera> {

@@ -164,7 +164,7 @@ void UiRenderer::DrawText(const std::string& text, const Rect& rect, TextAnchor 
     const LaidOutText& layout = layouts_.Get({text, bold, least, preferred, rect.width, rect.height}, [&] {
         const std::u32string letters = TextLayout::DecodeUtf8(text);
         // Smaller sizes are tried with the preferred atlas scaled down (a face's
-        // measures scale with its size), so only the size chosen is baked.
+        // measures scale with its size), so a smaller size is baked only once chosen.
         const Font::Atlas& probe = font_->AtlasFor(bold, preferred);
         const int size = TextLayout::FitSize(least, preferred, [&](int candidate) {
             const float k = static_cast<float>(candidate) / static_cast<float>(preferred);

@@ -14,7 +14,6 @@
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/TextLayoutCache.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTree.h"
 
 namespace engine {
 

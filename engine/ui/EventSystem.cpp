@@ -6,7 +6,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/HoldButton.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/UiTree.h"
 
 namespace engine {
@@ -22,8 +21,7 @@ Button* TopmostButtonAt(Vector2 point) {
 
 bool UiCovers(Vector2 point) {
     for (const UiElement& element : VisibleUi())
-        if ((element.button || (element.image && element.image->raycastTarget)) && element.rect.Contains(point))
-            return true;
+        if (CatchesPresses(element) && element.rect.Contains(point)) return true;
     return false;
 }
 

@@ -15,7 +15,6 @@
 #include "engine/ui/FocusOrder.h"
 #include "engine/ui/FocusTarget.h"
 #include "engine/ui/HoldButton.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/UiTree.h"
 #include "engine/world/ClassStateResets.h"
 #include "engine/world/GameObject.h"
@@ -58,10 +57,6 @@ bool IsWithin(const GameObject& object, const GameObject& ancestor) {
     for (const Transform* t = &object.transform(); t; t = t->parent())
         if (&t->gameObject() == &ancestor) return true;
     return false;
-}
-
-bool CatchesPresses(const UiElement& element) {
-    return element.button || (element.image && element.image->raycastTarget);
 }
 
 // What a pointer could press: targets in the world where they show and no UI

@@ -59,6 +59,10 @@ std::vector<UiElement> VisibleUi() {
     return all;
 }
 
+bool CatchesPresses(const UiElement& element) {
+    return element.button || (element.image && element.image->raycastTarget);
+}
+
 bool IsShownOnUi(const GameObject& object) {
     bool underCanvas = false;
     for (const Transform* t = &object.transform(); t; t = t->parent()) {

@@ -25,6 +25,9 @@ struct UiElement {
 };
 
 std::vector<UiElement> VisibleUi();
+// Whether a press on the element lands on it: a button, or a picture that
+// catches presses (not a fade laid over the screen).
+bool CatchesPresses(const UiElement& element);
 // True when the object is under shown canvases only and active.
 bool IsShownOnUi(const GameObject& object);
 
