@@ -11,26 +11,18 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/support/GameBench.h"
-#include "engine/loop/Engine.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
-#include "engine/core/Log.h"
 #include "engine/files/AtomicFile.h"
-#include "engine/files/Prefs.h"
-#include "engine/core/Random.h"
 #include "engine/loop/SceneManager.h"
-#include "engine/platform/Screen.h"
 #include "play/DemoPilot.h"
-#include "scenes/builders/Scenes.h"
 #ifdef STARHOP_BENCH_RENDER
-#include "engine/platform/sdl/GameWindow.h"
+#include "bench/support/HiddenWindow.h"
 #endif
 
 namespace {
@@ -100,15 +92,7 @@ FrameTimes Voyage(engine::Platform& platform) {
 }
 
 #ifdef STARHOP_BENCH_RENDER
-std::unique_ptr<engine::GameWindow> HiddenWindow(benchmark::State& state) {
-    engine::GameWindow::Settings settings;
-    settings.visible = false;
-    settings.audio = false;
-    std::string error;
-    std::unique_ptr<engine::GameWindow> window = engine::GameWindow::Open(settings, error);
-    if (!window) state.SkipWithError(("no offscreen GL: " + error).c_str());
-    return window;
-}
+using bench::HiddenWindow;
 
 // Steps and renders frames until the scene's first frame has been drawn: the
 // load happens at the end of the first step, the scene's objects start in the

@@ -2,8 +2,8 @@
 //
 // HuntingStep/N: one frame of the hunting ground that holds exactly one
 // physics step, with N animals wandering (walk, stop-or-go, trigger contacts)
-// and a hunt running, over the first 2,000 steps of the walk. The Part puts no limit on the animals in the field;
-// 100, 1,000 and 2,000 show how the step grows.
+// and a hunt running, over the first 2,000 steps of the walk. Nothing limits
+// the animals in the field; 100, 1,000 and 2,000 show how the step grows.
 // AsteroidFrame/running: one 60 Hz frame of the asteroid field with a game
 // running and the ship dragged under a held pointer; /idle is the same field
 // before the game starts, as its peer.

@@ -10,22 +10,15 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/support/GameBench.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/files/Prefs.h"
-#include "engine/loop/Engine.h"
+#include "bench/support/HiddenWindow.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/SceneManager.h"
-#include "engine/platform/Screen.h"
-#include "engine/platform/sdl/GameWindow.h"
 #include "engine/ui/Button.h"
 #include "engine/world/GameObject.h"
 #include "play/DemoPilot.h"
@@ -34,19 +27,10 @@
 namespace {
 
 using bench::Clock;
+using bench::HiddenWindow;
 using bench::Milliseconds;
 
 void Prepare() { bench::PrepareGame("starhop-bench-views"); }
-
-std::unique_ptr<engine::GameWindow> HiddenWindow(benchmark::State& state) {
-    engine::GameWindow::Settings settings;
-    settings.visible = false;
-    settings.audio = false;
-    std::string error;
-    std::unique_ptr<engine::GameWindow> window = engine::GameWindow::Open(settings, error);
-    if (!window) state.SkipWithError(("no offscreen GL: " + error).c_str());
-    return window;
-}
 
 void Click(const std::string& button) {
     if (engine::GameObject* object = engine::GameObject::Find(button))
