@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/platform/sdl/GameWindow.h"
 #include "engine/render/Font.h"
+#include "tests/engine/render/HiddenWindow.h"
 
 using engine::Font;
 
@@ -55,14 +55,7 @@ int Inked(const std::vector<unsigned char>& texels) {
 class FontTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        engine::GameWindow::Settings settings;
-        settings.visible = false;
-        settings.audio = false;
-        settings.width = 64;
-        settings.height = 64;
-        window_ = engine::GameWindow::Open(settings, openError_);
+        window_ = engine::GameWindow::Open(test_support::HiddenWindowSettings(64, 64), openError_);
     }
     static void TearDownTestSuite() { window_.reset(); }
     void SetUp() override {

@@ -1,12 +1,10 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/graphics/Camera.h"
@@ -19,10 +17,9 @@
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/GameObject.h"
-#include "tests/support/Picture.h"
+#include "tests/engine/render/HiddenWindow.h"
 
 using namespace engine;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -34,13 +31,7 @@ constexpr int kWidth = 320, kHeight = 180;
 class MenuFocusTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        GameWindow::Settings settings;
-        settings.visible = false;
-        settings.audio = false;
-        settings.width = kWidth;
-        settings.height = kHeight;
+        GameWindow::Settings settings = test_support::HiddenWindowSettings(kWidth, kHeight);
         settings.keys.push_back({"Space", "FastForward"});
         window_ = GameWindow::Open(settings, openError_);
     }
@@ -97,15 +88,7 @@ protected:
     std::vector<std::string> Held() { return std::exchange(held, {}); }
 
     // The pixel just left of the button, where the ring runs.
-    std::array<int, 3> BesideTheButton() {
-        const std::string path =
-            (fs::temp_directory_path() / ("starhop-focus-" + std::to_string(getpid()) + ".png")).string();
-        std::string error;
-        EXPECT_TRUE(window_->SaveScreenshot(path, error)) << error;
-        const Picture picture = Picture::Load(path);
-        fs::remove(path);
-        return picture.at(95, 90);
-    }
+    std::array<int, 3> BesideTheButton() { return test_support::Screenshot(*window_, "starhop-focus").at(95, 90); }
 
     std::unique_ptr<Harness> harness;
     int clicks = 0;

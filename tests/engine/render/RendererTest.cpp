@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <array>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -24,10 +20,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "tests/support/Picture.h"
+#include "tests/engine/render/HiddenWindow.h"
 
 using namespace engine;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -79,14 +74,7 @@ int Brightness(const Rgb& c) { return c[0] + c[1] + c[2]; }
 class RendererTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        GameWindow::Settings settings;
-        settings.visible = false;
-        settings.audio = false;
-        settings.width = kWidth;
-        settings.height = kHeight;
-        window_ = GameWindow::Open(settings, openError_);
+        window_ = GameWindow::Open(test_support::HiddenWindowSettings(kWidth, kHeight), openError_);
     }
     static void TearDownTestSuite() { window_.reset(); }
     void SetUp() override {
@@ -95,12 +83,7 @@ protected:
 
     Picture Shoot() {
         harness.Step();
-        const std::string path =
-            (fs::temp_directory_path() / ("starhop-renderer-" + std::to_string(getpid()) + ".png")).string();
-        std::string error;
-        EXPECT_TRUE(window_->SaveScreenshot(path, error)) << error;
-        Picture picture = Picture::Load(path);
-        fs::remove(path);
+        Picture picture = test_support::Screenshot(*window_, "starhop-renderer");
         EXPECT_EQ(picture.width, kWidth);
         return picture;
     }
