@@ -25,6 +25,7 @@
 #include "game/planets/RidgidNoiseFilter.h"
 #include "game/planets/SimpleNoiseFilter.h"
 #include "game/planets/TerrainFace.h"
+#include "tests/game/planets/PlanetFaces.h"
 
 namespace {
 
@@ -199,27 +200,20 @@ void PlanetSteps256(benchmark::State& state) {
                             "rows as jobs on the threads of the CPU mask", "rows as jobs, one thread"};
     state.SetLabel(labels[step]);
     const auto generator = std::make_shared<ShapeGenerator>(Reference());
-    std::vector<std::shared_ptr<engine::Mesh>> meshes;
-    std::vector<TerrainFace> faces;
-    std::vector<TerrainFace*> pointers;
-    for (const Vector3& up : TerrainFace::faceDirections) {
-        meshes.push_back(std::make_shared<engine::Mesh>());
-        faces.emplace_back(generator, meshes.back(), 256, up);
-    }
-    for (TerrainFace& face : faces) pointers.push_back(&face);
+    PlanetFaces planet(generator, 256);
     TerrainFace::maxBuildThreads = step == 4 ? 1 : 0;
     const unsigned threads = step == 0 ? 6u : std::min(6u, ParallelJobs::UsableCores());
 
     for (auto _ : state) {
         if (step == 3 || step == 4) {
-            TerrainFace::ConstructMeshes(pointers);
+            TerrainFace::ConstructMeshes(planet.pointers);
             continue;
         }
         ParallelJobs::Run(6, threads, [&](std::size_t f) {
             if (step == 2)
-                faces[f].ConstructMesh();
+                planet.faces[f].ConstructMesh();
             else
-                EarlierFaceBuild(*generator, *meshes[f], TerrainFace::faceDirections[f]);
+                EarlierFaceBuild(*generator, *planet.meshes[f], TerrainFace::faceDirections[f]);
         });
     }
     TerrainFace::maxBuildThreads = 0;

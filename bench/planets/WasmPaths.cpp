@@ -1,7 +1,7 @@
 // The browser build's noise paths side by side, run in node: the WebAssembly
-// SIMD path against the scalar one, first for the same bits (on points that
-// reach every corner of the algorithm, and on six planet faces with their
-// normals), then for speed on distinct points and on a face at 256, the two
+// SIMD path against the scalar one, first for the same bits (on the tests'
+// points, which reach every corner of the algorithm, and on six planet faces
+// with their normals), then for speed on distinct points and on a face at 256, the two
 // paths alternating over seven rounds. It exits 1 on any difference.
 // Built from the browser build's libraries (scripts/build-web.sh):
 //
@@ -13,8 +13,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <limits>
 #include <memory>
 #include <random>
 #include <string>
@@ -25,19 +23,11 @@
 #include "game/planets/PlanetSettingsFile.h"
 #include "game/planets/ShapeGenerator.h"
 #include "game/planets/TerrainFace.h"
+#include "tests/game/planets/NoiseProbePoints.h"
+#include "tests/support/Bits.h"
 
 using namespace starhop;
 using engine::Vector3;
-
-namespace {
-
-unsigned Bits(float f) {
-    unsigned u;
-    std::memcpy(&u, &f, sizeof u);
-    return u;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -48,27 +38,7 @@ int main(int argc, char** argv) {
         std::printf("built without WebAssembly SIMD (-msimd128): nothing to compare\n");
         return 2;
     }
-    std::mt19937 random(20240611);
-    std::vector<Vector3> points;
-    for (float scale : {1.0f, 4.0f, 37.5f, 1000.0f, 3.0e6f}) {
-        std::uniform_real_distribution<float> c(-scale, scale);
-        for (int i = 0; i < 20000; ++i) points.emplace_back(c(random), c(random), c(random));
-    }
-    const float inf = std::numeric_limits<float>::infinity();
-    const float special[] = {0.0f, -0.0f, 0.5f, -0.5f, 1.0f, -1.0f, 1e-40f, 3e9f, -3e9f, 1e30f, inf, -inf, NAN};
-    for (float a : special)
-        for (float b : special)
-            for (float c : {0.0f, -1.0f, 0.25f, NAN, 3e9f}) points.emplace_back(a, b, c);
-    const int cells[] = {-257, -1, 0, 254, 255, 256, 511};
-    const float offsets[][3] = {{0.7f, 0.5f, 0.2f}, {0.6f, 0.1f, 0.4f}, {0.3f, 0.1f, 0.8f},
-                                {0.1f, 0.3f, 0.9f}, {0.2f, 0.8f, 0.5f}, {0.6f, 0.9f, 0.3f}};
-    for (int i : cells)
-        for (int j : cells)
-            for (int k : cells)
-                for (const auto& o : offsets) {
-                    const double x = i + o[0], y = j + o[1], z = k + o[2], t = (x + y + z) * Noise::G3;
-                    points.emplace_back(float(x - t), float(y - t), float(z - t));
-                }
+    const std::vector<Vector3> points = NoiseProbePoints();
     long mismatches = 0;
     for (int seed : {0, 258, -77}) {
         const Noise noise(seed);
@@ -97,12 +67,12 @@ int main(int argc, char** argv) {
         Noise::vectorPath = Noise::VectorPath::WasmSimd;
         TerrainFace(generator, b, 101, up).ConstructMesh();
         for (std::size_t k = 0; k < a->vertices().size(); ++k)
-            if (std::memcmp(&a->vertices()[k], &b->vertices()[k], 12) ||
-                std::memcmp(&a->normals()[k], &b->normals()[k], 12))
+            if (Bits(a->vertices()[k]) != Bits(b->vertices()[k]) || Bits(a->normals()[k]) != Bits(b->normals()[k]))
                 ++faceMismatches;
     }
     std::printf("six faces at 101: vertex or normal mismatches %ld\n", faceMismatches);
     // Timings: distinct points, 4,096 an evaluation, rounds alternating.
+    std::mt19937 random(20240611);
     std::vector<Vector3> stream;
     std::normal_distribution<float> normal;
     std::uniform_real_distribution<float> sc(0.8f, 20.0f);

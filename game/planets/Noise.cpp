@@ -1,6 +1,5 @@
 #include "game/planets/Noise.h"
 
-#include <algorithm>
 #include <climits>
 
 #include "engine/world/ClassStateResets.h"

@@ -37,7 +37,6 @@ __attribute__((target("avx2"))) inline void Gradients(__m256i packed, __m256d& g
     gz = _mm256_castsi256_pd(_mm256_slli_epi64(packed, 32));
 }
 
-
 // table.value[bits] in four lanes: one permute instead of a load per lane.
 __attribute__((target("avx2"))) inline __m128i Lookup(const SimplexTable& table, __m128i bits) {
     const __m256i entries = _mm256_load_si256(reinterpret_cast<const __m256i*>(table.value));

@@ -112,6 +112,11 @@ STARHOP_AVX512 inline Steps SimplexSteps(__mmask8 xy, __mmask8 yz, __mmask8 xz) 
             mask(xy | (yz & xz)), mask(~(xy & ~yz)), mask(~(yz & (xy | xz)))};
 }
 
+// v - 1 where the mask is set, else v (which v - 0 is, signed zeros included).
+STARHOP_AVX512 inline __m512d StepBack(__m512d v, __mmask8 mask) {
+    return _mm512_mask_sub_pd(v, mask, v, _mm512_set1_pd(1.0));
+}
+
 STARHOP_AVX512 inline void Store(unsigned* to, __m256i v) {
     _mm256_store_si256(reinterpret_cast<__m256i*>(to), v);
 }
@@ -150,11 +155,6 @@ STARHOP_AVX512 inline __m512i FetchGradients(const std::uint64_t* H, const std::
                                              const unsigned* pair) {
     auto entry = [&](int m) { return static_cast<long long>(H[corner[m] + Q[pair[m]]]); };
     return _mm512_set_epi64(entry(7), entry(6), entry(5), entry(4), entry(3), entry(2), entry(1), entry(0));
-}
-
-// A corner's offset from corner 0 along one axis: 1 where the mask is set, else +0.
-STARHOP_AVX512 inline __m512d Offset(__mmask8 mask) {
-    return _mm512_maskz_mov_pd(mask, _mm512_set1_pd(1.0));
 }
 
 // ---- The path by byte permutes ----
@@ -268,11 +268,6 @@ STARHOP_AVX512 inline __m512d Corner(__m512d x, __m512d y, __m512d z, __m512i gr
     return _mm512_maskz_mul_pd(_mm512_cmp_pd_mask(t, _mm512_setzero_pd(), _CMP_GT_OQ), _mm512_mul_pd(tt, tt), dot);
 }
 
-// v - 1 where the mask is set, else v (which v - 0 is, signed zeros included).
-STARHOP_AVX512 inline __m512d StepBack(__m512d v, __mmask8 mask) {
-    return _mm512_mask_sub_pd(v, mask, v, _mm512_set1_pd(1.0));
-}
-
 // The noise of batch b of a pair, from the gradient numbers of the pair's corners.
 STARHOP_AVX512 inline __m256 SumCorners(const Cell& c, __m512i gradientNumbers, int batch) {
     const Steps s = SimplexSteps(c.xy, c.yz, c.xz);
@@ -332,13 +327,11 @@ STARHOP_AVX512 void Noise::EvaluateAvx512(const engine::Vector3* points, float s
                                          _mm512_cmp_pd_mask(x0, z0, _CMP_GE_OQ));
             const __m512d g3 = _mm512_set1_pd(G3), f3 = _mm512_set1_pd(F3), half = _mm512_set1_pd(0.5);
             const __m512d n0 = Corner(x0, y0, z0, FetchGradients(H, Q, corner[0] + g, pair[0] + g));
-            const __m512d n1 = Corner(_mm512_add_pd(_mm512_sub_pd(x0, Offset(s.i1)), g3),
-                                      _mm512_add_pd(_mm512_sub_pd(y0, Offset(s.j1)), g3),
-                                      _mm512_add_pd(_mm512_sub_pd(z0, Offset(s.k1)), g3),
+            const __m512d n1 = Corner(_mm512_add_pd(StepBack(x0, s.i1), g3), _mm512_add_pd(StepBack(y0, s.j1), g3),
+                                      _mm512_add_pd(StepBack(z0, s.k1), g3),
                                       FetchGradients(H, Q, corner[1] + g, pair[1] + g));
-            const __m512d n2 = Corner(_mm512_add_pd(_mm512_sub_pd(x0, Offset(s.i2)), f3),
-                                      _mm512_add_pd(_mm512_sub_pd(y0, Offset(s.j2)), f3),
-                                      _mm512_add_pd(_mm512_sub_pd(z0, Offset(s.k2)), f3),
+            const __m512d n2 = Corner(_mm512_add_pd(StepBack(x0, s.i2), f3), _mm512_add_pd(StepBack(y0, s.j2), f3),
+                                      _mm512_add_pd(StepBack(z0, s.k2), f3),
                                       FetchGradients(H, Q, corner[2] + g, pair[2] + g));
             const __m512d n3 = Corner(_mm512_sub_pd(x0, half), _mm512_sub_pd(y0, half), _mm512_sub_pd(z0, half),
                                       FetchGradients(H + 1, Q + kPairStride + 1, corner[0] + g, pair[0] + g));

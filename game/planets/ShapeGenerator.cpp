@@ -86,7 +86,7 @@ void ShapeGenerator::CalculatePointsOnPlanet(const engine::Vector3* points, engi
         for (std::size_t i = 1; i < noiseFilters.size(); ++i) {
             const NoiseLayer& layer = layers[static_cast<long>(i)];
             if (!layer.enabled || !noiseFilters[i]) continue;
-            if (layer.useFirstLayerAsMask && maskable[i]) {
+            if (maskable[i]) {
                 // Where the mask is 0 a finite value adds ±0, which changes
                 // the elevation at most in the sign of a zero, and that never
                 // reaches the point (1 + ±0 is 1): such points are not

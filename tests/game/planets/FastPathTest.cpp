@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
 #include <memory>
-#include <random>
+#include <string>
 #include <vector>
 
 #include "engine/graphics/Mesh.h"
@@ -12,6 +10,8 @@
 #include "game/planets/PlanetSettingsFile.h"
 #include "game/planets/ShapeGenerator.h"
 #include "game/planets/TerrainFace.h"
+#include "tests/game/planets/NoiseProbePoints.h"
+#include "tests/game/planets/PlanetFaces.h"
 #include "tests/support/Bits.h"
 
 namespace starhop {
@@ -37,40 +37,9 @@ std::vector<Path> VectorPaths() {
     return paths;
 }
 
-std::vector<Vector3> ManyPoints() {
-    std::mt19937 random(20240611);
-    std::vector<Vector3> points;
-    for (float scale : {1.0f, 4.0f, 37.5f, 1000.0f, 3.0e6f}) {
-        std::uniform_real_distribution<float> coordinate(-scale, scale);
-        for (int i = 0; i < 20000; ++i) points.emplace_back(coordinate(random), coordinate(random), coordinate(random));
-    }
-    // Cell boundaries, ties between offsets, and values the conversions treat specially.
-    const float inf = std::numeric_limits<float>::infinity();
-    const float special[] = {0.0f, -0.0f, 0.5f, -0.5f, 1.0f, -1.0f, 1e-40f, 3e9f, -3e9f, 1e30f, inf, -inf, NAN};
-    for (float a : special)
-        for (float b : special)
-            for (float c : {0.0f, -1.0f, 0.25f, NAN, 3e9f}) points.emplace_back(a, b, c);
-    for (int i = -8; i <= 8; ++i) points.emplace_back(i / 3.0f, i / 3.0f, i / 6.0f);
-    // The cells beside the wrap of the 256-entry table, which reach the last
-    // rows and columns of the vector path's folded table: placed through the
-    // unskew, at offsets that pick each of the six simplices.
-    const int cells[] = {-257, -1, 0, 254, 255, 256, 511};
-    const float offsets[][3] = {{0.7f, 0.5f, 0.2f}, {0.6f, 0.1f, 0.4f}, {0.3f, 0.1f, 0.8f},
-                                {0.1f, 0.3f, 0.9f}, {0.2f, 0.8f, 0.5f}, {0.6f, 0.9f, 0.3f}};
-    for (int i : cells)
-        for (int j : cells)
-            for (int k : cells)
-                for (const auto& o : offsets) {
-                    const double x = i + o[0], y = j + o[1], z = k + o[2], t = (x + y + z) * Noise::G3;
-                    points.emplace_back(static_cast<float>(x - t), static_cast<float>(y - t),
-                                        static_cast<float>(z - t));
-                }
-    return points;
-}
-
 TEST_F(FastPath, NoiseGivesTheScalarBitsOnManyPoints) {
     if (VectorPaths().empty()) GTEST_SKIP() << "no vector path on this processor";
-    const std::vector<Vector3> points = ManyPoints();
+    const std::vector<Vector3> points = NoiseProbePoints();
     for (Path path : VectorPaths()) {
         Noise::vectorPath = path;
         for (int seed : {0, 258, -77}) {
@@ -94,7 +63,7 @@ TEST_F(FastPath, NoiseGivesTheScalarBitsOnManyPoints) {
 // short chunk, the narrower paths' leftovers. Nothing past the count is written.
 TEST_F(FastPath, EveryCountGivesTheScalarBitsAndWritesNoFurther) {
     if (VectorPaths().empty()) GTEST_SKIP() << "no vector path on this processor";
-    const std::vector<Vector3> all = ManyPoints();
+    const std::vector<Vector3> all = NoiseProbePoints();
     const std::vector<Vector3> points(all.begin(), all.begin() + 300);
     const Noise noise(5);
     const float scale = 3.7f;
@@ -120,19 +89,11 @@ std::vector<std::shared_ptr<engine::Mesh>> BuildPlanet(Path path, unsigned threa
     const auto settings =
         PlanetSettingsFile::LoadShapeSettings(STARHOP_SOURCE_DIR "/assets/planets/reference.json", error);
     EXPECT_TRUE(settings) << error;
-    const auto generator = std::make_shared<ShapeGenerator>(settings);
     Noise::vectorPath = path;
     TerrainFace::maxBuildThreads = threads;
-    std::vector<std::shared_ptr<engine::Mesh>> meshes;
-    std::vector<TerrainFace> faces;
-    for (const Vector3& up : TerrainFace::faceDirections) {
-        meshes.push_back(std::make_shared<engine::Mesh>());
-        faces.emplace_back(generator, meshes.back(), resolution, up);
-    }
-    std::vector<TerrainFace*> pointers;
-    for (TerrainFace& face : faces) pointers.push_back(&face);
-    TerrainFace::ConstructMeshes(pointers);
-    return meshes;
+    PlanetFaces planet(std::make_shared<ShapeGenerator>(settings), resolution);
+    TerrainFace::ConstructMeshes(planet.pointers);
+    return planet.meshes;
 }
 
 // Every path and thread count against the scalar path on the calling thread

@@ -9,6 +9,7 @@
 #include "game/planets/ParallelJobs.h"
 #include "game/planets/ShapeGenerator.h"
 #include "game/planets/TerrainFace.h"
+#include "tests/game/planets/PlanetFaces.h"
 
 #if defined(__linux__)
 #include <sched.h>
@@ -59,33 +60,19 @@ TEST(ParallelJobs, AFailingJobStopsNoOtherAndIsRethrown) {
     }
 }
 
-struct Faces {
-    std::shared_ptr<const ShapeGenerator> generator =
-        std::make_shared<const ShapeGenerator>(std::make_shared<ShapeSettings>());
-    std::vector<TerrainFace> faces;
-    explicit Faces(int resolution) {
-        for (const auto& up : TerrainFace::faceDirections)
-            faces.emplace_back(generator, std::make_shared<engine::Mesh>(), resolution, up);
-    }
-    std::vector<TerrainFace*> Pointers() {
-        std::vector<TerrainFace*> pointers;
-        for (TerrainFace& face : faces) pointers.push_back(&face);
-        return pointers;
-    }
-};
-
 TEST(TerrainFaceThreads, ComeFromTheWorkAndTheCores) {
     struct Restore {
         ~Restore() { TerrainFace::maxBuildThreads = 0; }
     } restore;
     const unsigned cores = ParallelJobs::UsableCores();
+    const auto generator = std::make_shared<const ShapeGenerator>(std::make_shared<ShapeSettings>());
     // A map planet's six faces of 10 × 10 are one job's worth: no threads.
-    EXPECT_EQ(TerrainFace::WorkerThreads(Faces(10).Pointers()), 1u);
+    EXPECT_EQ(TerrainFace::WorkerThreads(PlanetFaces(generator, 10).pointers), 1u);
     // Six faces of 64 × 64 are six jobs.
-    EXPECT_EQ(TerrainFace::WorkerThreads(Faces(64).Pointers()), std::min(cores, 6u));
-    EXPECT_EQ(TerrainFace::WorkerThreads(Faces(256).Pointers()), std::min(cores, 96u));
+    EXPECT_EQ(TerrainFace::WorkerThreads(PlanetFaces(generator, 64).pointers), std::min(cores, 6u));
+    EXPECT_EQ(TerrainFace::WorkerThreads(PlanetFaces(generator, 256).pointers), std::min(cores, 96u));
     TerrainFace::maxBuildThreads = 2;
-    EXPECT_EQ(TerrainFace::WorkerThreads(Faces(256).Pointers()), std::min(cores, 2u));
+    EXPECT_EQ(TerrainFace::WorkerThreads(PlanetFaces(generator, 256).pointers), std::min(cores, 2u));
 }
 
 // A face that fails on worker threads fails the whole build, once, with its
@@ -95,16 +82,9 @@ TEST(TerrainFaceThreads, AFailingFaceIsRethrownWithoutHangingTheOthers) {
     settings->noiseLayers.resize(2);
     const auto generator = std::make_shared<const ShapeGenerator>(settings);
     settings->noiseLayers.resize(1);  // the generator's second filter has no layer left
-    std::vector<std::shared_ptr<engine::Mesh>> meshes;
-    std::vector<TerrainFace> faces;
-    std::vector<TerrainFace*> pointers;
-    for (const auto& up : TerrainFace::faceDirections) {
-        meshes.push_back(std::make_shared<engine::Mesh>());
-        faces.emplace_back(generator, meshes.back(), 64, up);
-    }
-    for (TerrainFace& face : faces) pointers.push_back(&face);
-    EXPECT_THROW(TerrainFace::ConstructMeshes(pointers), std::out_of_range);
-    for (const auto& mesh : meshes) EXPECT_TRUE(mesh->vertices().empty() && mesh->triangles().empty());
+    PlanetFaces planet(generator, 64);
+    EXPECT_THROW(TerrainFace::ConstructMeshes(planet.pointers), std::out_of_range);
+    for (const auto& mesh : planet.meshes) EXPECT_TRUE(mesh->vertices().empty() && mesh->triangles().empty());
 }
 
 }  // namespace
