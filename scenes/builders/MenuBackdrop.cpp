@@ -28,8 +28,9 @@ MainMenu& BuildMenuBackdrop(const std::string& planetLook) {
     // generator, in a thin haze of its own colour, with a moon and a belt of
     // rocks wheeling round it.
     const Vector3 centre{0, -112, 60};
+    const float radius = 72.0f;
     const kit::PlanetLook& look = kit::LookNamed(planetLook);
-    GameObject& planet = kit::GrowPlanet("Menu Planet", look, 64, centre, 72.0f);
+    GameObject& planet = kit::GrowPlanet("Menu Planet", look, 64, centre, radius);
     RotatePlanet& spin = planet.AddComponent<RotatePlanet>();
     spin.minRotaionSpeed = 3;
     spin.MaxRoationSpeed = 6;
@@ -40,7 +41,7 @@ MainMenu& BuildMenuBackdrop(const std::string& planetLook) {
     for (const auto& [reach, opacity] : {std::pair{1.08f, 0.3f}, std::pair{1.2f, 0.14f}})
         kit::Sprite("Menu Planet Haze", engine::SpriteRenderer::Shape::Circle,
                     {0.45f + 0.3f * tint.r, 0.7f + 0.2f * tint.g, 1.0f, opacity}, centre, engine::kIdentityRotation,
-                    Vector3(2.0f * 72.0f * reach), 0);
+                    Vector3(2.0f * radius * reach), 0);
 
     kit::LookDice dice(0x3e7a11d0);
     GameObject& orbit = GameObject::Create("Menu Moon Orbit");

@@ -5,6 +5,7 @@
 
 #include "game/planets/ShapeGenerator.h"
 #include "game/planets/TerrainFace.h"
+#include "scenes/kit/Meshes.h"
 
 namespace starhop::meshes {
 
@@ -58,12 +59,7 @@ std::shared_ptr<Mesh> BuildAsteroid(int index) {
         vertices.insert(vertices.end(), face->vertices().begin(), face->vertices().end());
         for (int t : face->triangles()) triangles.push_back(first + t);
     }
-    auto mesh = std::make_shared<Mesh>();
-    mesh->name = "asteroid " + std::to_string(index);
-    mesh->SetVertices(std::move(vertices));
-    mesh->SetTriangles(std::move(triangles));
-    mesh->RecalculateNormals();
-    return mesh;
+    return MeshOf("asteroid " + std::to_string(index), std::move(vertices), std::move(triangles));
 }
 
 }  // namespace

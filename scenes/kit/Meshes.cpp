@@ -35,14 +35,7 @@ public:
         Piece((a + b + c) / 3.0f - thickness * 0.5f, {{a, b, c}, {a2, b2, c2}, {a, b, b2}, {a, b2, a2}, {b, c, c2}, {b, c2, b2}, {c, a, a2}, {c, a2, c2}});
     }
 
-    std::shared_ptr<Mesh> Finish(const char* name) {
-        auto mesh = std::make_shared<Mesh>();
-        mesh->name = name;
-        mesh->SetVertices(std::move(vertices_));
-        mesh->SetTriangles(std::move(triangles_));
-        mesh->RecalculateNormals();
-        return mesh;
-    }
+    std::shared_ptr<Mesh> Finish(const char* name) { return MeshOf(name, std::move(vertices_), std::move(triangles_)); }
 
 private:
     std::vector<Vector3> vertices_;
@@ -70,12 +63,7 @@ std::shared_ptr<Mesh> BuildSphere(int rings, int segments, const char* name) {
                                                at(i + 1, j + 1), at(i + 1, j)});
         triangles.insert(triangles.end(), {at(rings - 1, j), at(rings - 1, j + 1), bottom});
     }
-    auto mesh = std::make_shared<Mesh>();
-    mesh->name = name;
-    mesh->SetVertices(std::move(vertices));
-    mesh->SetTriangles(std::move(triangles));
-    mesh->RecalculateNormals();
-    return mesh;
+    return MeshOf(name, std::move(vertices), std::move(triangles));
 }
 
 std::shared_ptr<Mesh> BuildCube() {
@@ -162,6 +150,10 @@ std::shared_ptr<Mesh> Merged(const std::string& name, const std::vector<Placemen
             triangles.push_back(first + from[mirrored ? k + 1 : k + 2]);
         }
     }
+    return MeshOf(name, std::move(vertices), std::move(triangles));
+}
+
+std::shared_ptr<Mesh> MeshOf(const std::string& name, std::vector<Vector3> vertices, std::vector<int> triangles) {
     auto mesh = std::make_shared<Mesh>();
     mesh->name = name;
     mesh->SetVertices(std::move(vertices));

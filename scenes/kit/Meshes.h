@@ -34,4 +34,9 @@ struct Placement {
 // Many pieces of one colour as one mesh, so that they draw in one call.
 std::shared_ptr<engine::Mesh> Merged(const std::string& name, const std::vector<Placement>& pieces);
 
+// A new mesh of these vertices and triangles, its normals recalculated from
+// its faces: how every mesh made in code is finished.
+std::shared_ptr<engine::Mesh> MeshOf(const std::string& name, std::vector<engine::Vector3> vertices,
+                                     std::vector<int> triangles);
+
 }  // namespace starhop::meshes

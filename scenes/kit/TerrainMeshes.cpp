@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/planets/Noise.h"
+#include "scenes/kit/Meshes.h"
 
 namespace starhop::meshes {
 
@@ -91,14 +92,9 @@ std::vector<std::shared_ptr<Mesh>> TerrainBands(const TerrainShape& shape) {
             add(point(i, j), point(i + 1, j + 1), point(i + 1, j));
         }
     std::vector<std::shared_ptr<Mesh>> meshes;
-    for (std::size_t band = 0; band < bands; ++band) {
-        auto mesh = std::make_shared<Mesh>();
-        mesh->name = "terrain band " + std::to_string(band);
-        mesh->SetVertices(std::move(vertices[band]));
-        mesh->SetTriangles(std::move(triangles[band]));
-        mesh->RecalculateNormals();
-        meshes.push_back(std::move(mesh));
-    }
+    for (std::size_t band = 0; band < bands; ++band)
+        meshes.push_back(
+            MeshOf("terrain band " + std::to_string(band), std::move(vertices[band]), std::move(triangles[band])));
     return meshes;
 }
 

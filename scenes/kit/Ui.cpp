@@ -37,6 +37,10 @@ RectTransform Between(Vector2 anchorMin, Vector2 anchorMax, Vector2 insetMin, Ve
     return RectTransform::Stretch(anchorMin, anchorMax, insetMin, -insetMax);
 }
 
+engine::OrientationLayout::Placement PlacementOf(const RectTransform& rect) {
+    return {rect.anchorMin, rect.anchorMax, rect.offsetMin, rect.offsetMax};
+}
+
 engine::Canvas& MakeCanvas(const std::string& name, int sortingOrder, bool shown) {
     engine::GameObject& object = engine::GameObject::Create(name);
     engine::Canvas& canvas = object.AddComponent<engine::Canvas>();
@@ -88,12 +92,9 @@ engine::Text& CaptionOf(engine::Button& button) {
 }
 
 void Orient(engine::GameObject& object, const RectTransform& landscape, const RectTransform& portrait) {
-    auto placement = [](const RectTransform& r) {
-        return engine::OrientationLayout::Placement{r.anchorMin, r.anchorMax, r.offsetMin, r.offsetMax};
-    };
     engine::OrientationLayout& layout = object.AddComponent<engine::OrientationLayout>();
-    layout.Landscape = placement(landscape);
-    layout.Portrait = placement(portrait);
+    layout.Landscape = PlacementOf(landscape);
+    layout.Portrait = PlacementOf(portrait);
     layout.Apply();
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/behaviours/OrientationLayout.h"
 #include "engine/world/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -53,6 +54,9 @@ engine::RectTransform Centred(engine::Vector2 size, engine::Vector2 anchor = {0.
 // Between two anchors with pixel margins (left, bottom) and (right, top), inward.
 engine::RectTransform Between(engine::Vector2 anchorMin, engine::Vector2 anchorMax,
                               engine::Vector2 insetMin = {0.0f, 0.0f}, engine::Vector2 insetMax = {0.0f, 0.0f});
+// The place `rect` gives an element, as the layouts that move it between
+// places hold it (Orient, engine::KeepClear).
+engine::OrientationLayout::Placement PlacementOf(const engine::RectTransform& rect);
 
 // ---- Elements -------------------------------------------------------------------
 // A screen-space canvas filling the window; hidden when `shown` is false.

@@ -21,10 +21,6 @@ using engine::TextAnchor;
 
 namespace {
 
-engine::KeepClear::Placement PlacementOf(const engine::RectTransform& r) {
-    return {r.anchorMin, r.anchorMax, r.offsetMin, r.offsetMax};
-}
-
 // A share of the window's width at its left or right, `inset` from its bottom or top.
 engine::RectTransform CornerBand(float share, bool right, bool top, float height, float inset) {
     const float left = right ? 1.0f - share : 0.0f, edge = top ? 1.0f : 0.0f;
@@ -49,8 +45,9 @@ void BuildPlanetDescriptions(Wiring& w) {
     for (const float share : {0.5f, 0.4f})
         for (const bool top : {false, true})
             for (const bool right : {true, false})
-                clear.Landscape.push_back(PlacementOf(CornerBand(share, right, top, kWideHeight, kWideInset)));
-    clear.Portrait = {PlacementOf(ui::Bottom(kTallHeight, 92, 12)), PlacementOf(ui::Top(kTallHeight, 136, 12))};
+                clear.Landscape.push_back(ui::PlacementOf(CornerBand(share, right, top, kWideHeight, kWideInset)));
+    clear.Portrait = {ui::PlacementOf(ui::Bottom(kTallHeight, 92, 12)),
+                      ui::PlacementOf(ui::Top(kTallHeight, 136, 12))};
     clear.View = w.map->MiniCamera;
     clear.Foremost = w.map->ArrowSprite;
     clear.ForemostRadius = tuning::kHopMarkRadius + 12.0f;  // the bright disc under the chosen planet

@@ -2,9 +2,10 @@
 // and every text inside the window, buttons a finger's size, nothing
 // overlapping, and every text fitting its box once wrapped in the game's own
 // font, at the player's text size however large (a label that the renderer
-// would set smaller than asked, to make it fit, is a fault of its box). The texts are measured with the real DejaVu faces through stb_truetype
-// and wrapped by the renderer's own layout, so a line that would spill out of
-// its box on screen spills here too.
+// would set smaller than asked, to make it fit, is a fault of its box). The
+// texts are measured with the real DejaVu faces through stb_truetype and
+// wrapped by the renderer's own layout, so a line that would spill out of its
+// box on screen spills here too.
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
 
