@@ -48,15 +48,17 @@ bool Under(const engine::GameObject& object, const engine::GameObject& ancestor)
     return false;
 }
 
-bool CatchesPresses(const engine::UiElement& e) {
-    return e.button || (e.image && e.image->raycastTarget && e.image->color.a > 0.0f);
+// What takes a press and can be seen: a button, or a picture that catches
+// presses and is not wholly transparent.
+bool VisiblyCatchesPresses(const engine::UiElement& e) {
+    return engine::CatchesPresses(e) && (e.button || e.image->color.a > 0.0f);
 }
 
 // Whether `e` belongs to a screen shown above the target's own. What a press
 // passes through (a fade) and the guide's own canvas never count.
 bool Above(const engine::UiElement& e, const engine::UiElement& target, const engine::Canvas& guide) {
     return e.canvas != target.canvas && e.canvas != &guide && e.canvas->sortingOrder >= target.canvas->sortingOrder &&
-           CatchesPresses(e);
+           VisiblyCatchesPresses(e);
 }
 
 // The target as drawn now, when the player can press it: it is shown, nothing
@@ -72,7 +74,7 @@ const engine::UiElement* PressableNow(const std::vector<engine::UiElement>& ui, 
     const engine::Vector2 centre = drawn->rect.center();
     const float screen = static_cast<float>(engine::Screen::width) * static_cast<float>(engine::Screen::height);
     for (auto e = drawn + 1; e != ui.end(); ++e) {
-        if (Under(*e->object, target.gameObject()) || !CatchesPresses(*e) || e->canvas == &guide) continue;
+        if (Under(*e->object, target.gameObject()) || !VisiblyCatchesPresses(*e) || e->canvas == &guide) continue;
         if (e->rect.Contains(centre)) return nullptr;
         if (Above(*e, *drawn, guide) && e->rect.width * e->rect.height >= 0.2f * screen) return nullptr;
     }
@@ -88,7 +90,7 @@ std::optional<engine::Rect> PlaceNow(const engine::FocusTarget& place, const std
     if (!area) return std::nullopt;
     const engine::Vector2 centre = area->rect.center();
     const bool covered = std::any_of(ui.begin(), ui.end(), [&](const engine::UiElement& e) {
-        return e.canvas != &guide && CatchesPresses(e) && e.rect.Contains(centre);
+        return e.canvas != &guide && VisiblyCatchesPresses(e) && e.rect.Contains(centre);
     });
     if (covered) return std::nullopt;
     return area->rect;
@@ -125,7 +127,7 @@ bool TakesInAnotherPlace(const engine::Rect& area, const engine::Array<engine::R
 bool Covered(const std::vector<engine::UiElement>& ui, std::size_t index, const engine::Canvas& guide) {
     const engine::Vector2 centre = ui[index].rect.center();
     for (std::size_t k = index + 1; k < ui.size(); ++k)
-        if (ui[k].canvas != &guide && !Under(*ui[k].object, *ui[index].object) && CatchesPresses(ui[k]) &&
+        if (ui[k].canvas != &guide && !Under(*ui[k].object, *ui[index].object) && VisiblyCatchesPresses(ui[k]) &&
             ui[k].rect.Contains(centre))
             return true;
     return false;
@@ -201,19 +203,19 @@ void FirstVoyageGuide::LateUpdate() {
             MarkSeen(step.Name);
             seen.push_back(step.Name);
         }
+    std::vector<int> due;  // the steps not seen whose moment has come, in order
+    for (int k = 0; k < Steps.Length(); ++k)
+        if (!isSeen(Steps[k].Name) && (!Steps[k].DueWhen || Steps[k].DueWhen())) due.push_back(k);
     // The screen is looked at only while a step could be shown: most frames
     // of a voyage have none.
-    const bool anyMayShow = std::any_of(Steps.begin(), Steps.end(), [&isSeen](const GuideStep& s) {
-        return !isSeen(s.Name) && (!s.DueWhen || s.DueWhen()) && MayShowNow(s);
-    });
+    const bool anyMayShow = std::any_of(due.begin(), due.end(), [this](int k) { return MayShowNow(Steps[k]); });
     Placement at;
     if (anyMayShow) {
         const std::vector<engine::UiElement> ui = engine::VisibleUi();
-        for (int k = 0; k < Steps.Length() && shown_ < 0; ++k) {
-            if (isSeen(Steps[k].Name) || (Steps[k].DueWhen && !Steps[k].DueWhen())) continue;
-            for (const Target& target : TargetsNow(Steps[k], ui)) {
-                if (!PlaceAround(target, Steps[k], ui, at)) continue;
-                shown_ = k;
+        for (auto k = due.begin(); k != due.end() && shown_ < 0; ++k) {
+            for (const Target& target : TargetsNow(Steps[*k], ui)) {
+                if (!PlaceAround(target, Steps[*k], ui, at)) continue;
+                shown_ = *k;
                 break;
             }
         }

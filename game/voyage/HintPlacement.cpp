@@ -13,19 +13,6 @@ float CentredWithin(float centre, float length, float low, float high) {
     return std::clamp(centre - length * 0.5f, low, std::max(low, high - length));
 }
 
-struct Room {
-    float above, below, left, right;
-};
-
-Room RoomAround(const engine::Rect& target, const engine::Rect& screen, float gap) {
-    return {screen.y + screen.height - (target.y + target.height) - gap, target.y - screen.y - gap,
-            target.x - screen.x - gap, screen.x + screen.width - (target.x + target.width) - gap};
-}
-
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
     const float slack = 0.01f;
     return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
@@ -74,8 +61,8 @@ std::vector<engine::Rect> HintPlaces(const engine::Rect& target, engine::Vector2
     std::vector<Candidate> candidates;
     const auto consider = [&](float x, float y, int side, bool beside) {
         const engine::Rect place{x, y, size.x, size.y};
-        if (!Inside(place, screen) || Overlap(place, target)) return;
-        if (std::any_of(obstacles.begin(), obstacles.end(), [&](const engine::Rect& o) { return Overlap(place, o); }))
+        if (!Inside(place, screen) || place.Overlaps(target)) return;
+        if (std::any_of(obstacles.begin(), obstacles.end(), [&](const engine::Rect& o) { return place.Overlaps(o); }))
             return;
         const engine::Vector2 at = place.center();
         candidates.push_back({place, beside, side, std::hypot(at.x - centre.x, at.y - centre.y)});
@@ -99,17 +86,6 @@ std::vector<engine::Rect> HintPlaces(const engine::Rect& target, engine::Vector2
                          [&](const engine::Rect& p) { return p.x == c.place.x && p.y == c.place.y; }))
             places.push_back(c.place);
     return places;
-}
-
-engine::Rect PlaceHint(const engine::Rect& target, engine::Vector2 size, const engine::Rect& screen, float gap) {
-    const std::vector<engine::Rect> places = HintPlaces(target, size, screen, gap);
-    if (!places.empty()) return places.front();
-    const Room room = RoomAround(target, screen, gap);
-    const float x = CentredWithin(target.x + target.width * 0.5f, size.x, screen.x, screen.x + screen.width);
-    if (std::max(room.above, room.below) >= std::max(room.left, room.right))
-        return {x, room.above >= room.below ? target.y + target.height + gap : target.y - gap - size.y, size.x, size.y};
-    const float y = CentredWithin(target.y + target.height * 0.5f, size.y, screen.y, screen.y + screen.height);
-    return {room.right >= room.left ? target.x + target.width + gap : target.x - gap - size.x, y, size.x, size.y};
 }
 
 std::optional<engine::Rect> PlaceHintClear(const engine::Rect& target, const std::vector<engine::Vector2>& shapes,

@@ -19,10 +19,6 @@ namespace starhop {
 std::vector<engine::Rect> HintPlaces(const engine::Rect& target, engine::Vector2 size, const engine::Rect& screen,
                                      float gap, const std::vector<engine::Rect>& obstacles = {});
 
-// The best of them; when none fits whole, the side with the most room, kept
-// on screen as far as it goes (obstacles or not).
-engine::Rect PlaceHint(const engine::Rect& target, engine::Vector2 size, const engine::Rect& screen, float gap);
-
 // The best place for the first of `shapes` (the hint's sizes, best first: its
 // words on the widest bubble, then wrapped into narrower, taller ones) that
 // has a place clear of every obstacle; nothing when none has.

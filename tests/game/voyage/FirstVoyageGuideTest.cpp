@@ -174,12 +174,8 @@ TEST(FirstVoyageGuide, AHintCoversNoOtherButtonOfItsOwnScreen) {
     f.harness.Step();
     ASSERT_EQ(f.guide.Showing, "flight");
     const engine::Rect bubble = f.guide.Bubble->ScreenRect();
-    const auto clear = [&bubble](const engine::Button& button) {
-        const engine::Rect r = button.gameObject().RequireComponent<engine::RectTransform>().ScreenRect();
-        return bubble.x >= r.x + r.width || bubble.x + bubble.width <= r.x || bubble.y >= r.y + r.height ||
-               bubble.y + bubble.height <= r.y;
-    };
-    for (const engine::Button* button : {&f.fly, &f.map, &talk, &trade}) EXPECT_TRUE(clear(*button));
+    for (const engine::Button* button : {&f.fly, &f.map, &talk, &trade})
+        EXPECT_TRUE(Apart(bubble, button->gameObject().RequireComponent<engine::RectTransform>().ScreenRect()));
 }
 
 TEST(FirstVoyageGuide, AHintKeepsOffWhatThePlayerReadsWhereItCan) {
@@ -193,8 +189,7 @@ TEST(FirstVoyageGuide, AHintKeepsOffWhatThePlayerReadsWhereItCan) {
     ASSERT_EQ(f.guide.Showing, "flight");
     const engine::Rect bubble = f.guide.Bubble->ScreenRect();
     const engine::Rect text = words.gameObject().RequireComponent<engine::RectTransform>().ScreenRect();
-    EXPECT_TRUE(bubble.x >= text.x + text.width || bubble.x + bubble.width <= text.x ||
-                bubble.y >= text.y + text.height || bubble.y + bubble.height <= text.y);
+    EXPECT_TRUE(Apart(bubble, text));
 }
 
 TEST(FirstVoyageGuide, AStepWaitsForItsMoment) {

@@ -38,8 +38,9 @@ TEST(HintPlacement, BesideTheTargetNeverOverItAndOnScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
-        const engine::Rect hint = PlaceHint(c.target, size, screen, 10);
-        EXPECT_FALSE(HintPlaces(c.target, size, screen, 10).empty());
+        const std::vector<engine::Rect> places = HintPlaces(c.target, size, screen, 10);
+        ASSERT_FALSE(places.empty());
+        const engine::Rect& hint = places.front();
         EXPECT_FLOAT_EQ(hint.x, c.expected.x);
         EXPECT_FLOAT_EQ(hint.y, c.expected.y);
         EXPECT_FLOAT_EQ(hint.width, c.expected.width);
