@@ -11,13 +11,12 @@
 #include "engine/loop/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/UiTree.h"
 #include "engine/world/GameObject.h"
+#include "engine/world/StateRegistry.h"
 #include "engine/world/World.h"
 #include "game/crew/ShipmatesStats1.h"
 #include "game/crew/ShipmatesStats2.h"
-#include "engine/world/StateRegistry.h"
 #include "game/starmap/MiniMapPointanClick.h"
 #include "game/voyage/ShipStats.h"
 #include "play/StateSnapshot.h"
@@ -98,7 +97,7 @@ std::optional<std::string> MonkeyChecks::Check() {
     // that lets every press through (a fade) is in charge of nothing.
     std::set<const engine::Canvas*> takingInput;
     for (const engine::UiElement& element : engine::VisibleUi())
-        if (element.button || (element.image && element.image->raycastTarget)) takingInput.insert(element.canvas);
+        if (engine::CatchesPresses(element)) takingInput.insert(element.canvas);
     std::map<int, std::vector<std::string>> popups;
     for (const engine::Canvas* canvas : takingInput)
         if (canvas->sortingOrder >= kPopupOrder) popups[canvas->sortingOrder].push_back(canvas->gameObject().name);

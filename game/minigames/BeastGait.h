@@ -24,7 +24,6 @@ public:
 
     void Start() override;
     void Update() override;
-    float Phase() const { return phase_; }
 
 private:
     float phase_ = 0.0f;    // radians through the stride

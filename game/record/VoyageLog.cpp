@@ -58,13 +58,6 @@ void Append(char game, int value) {
     VoyageLog::Games += game + std::to_string(value);
 }
 
-std::string Hex(std::uint64_t value) {
-    static const char digits[] = "0123456789abcdef";
-    std::string text(16, '0');
-    for (int k = 15; k >= 0; --k, value >>= 4) text[static_cast<std::size_t>(k)] = digits[value & 15];
-    return text;
-}
-
 }  // namespace
 
 void VoyageLog::Start() {
@@ -157,7 +150,7 @@ std::vector<MiniGameResult> VoyageLog::GamesPlayed() {
 
 VoyageSummary VoyageLog::Summary(bool won) const {
     VoyageSummary s;
-    s.id = Hex(VoyageFile::randomAtStart) + "-" + std::to_string(static_cast<std::int64_t>(Began));
+    s.id = VoyageFile::Hex(VoyageFile::randomAtStart) + "-" + std::to_string(static_cast<std::int64_t>(Began));
     s.won = won;
     s.hops = Map->Planetpopup;
     s.hopsInAll = static_cast<int>(Map->Spawnpoints.size());

@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "game/voyage/Difficulty.h"
+
 namespace starhop {
 
 int VoyageScore::PercentFor(const std::string& difficulty) {
-    if (difficulty == "Relaxed") return 75;
-    if (difficulty == "Hard") return 150;
+    switch (Difficulty::FromName(difficulty).value_or(Difficulty::Level::Standard)) {
+        case Difficulty::Level::Relaxed: return 75;
+        case Difficulty::Level::Standard: return 100;
+        case Difficulty::Level::Hard: return 150;
+    }
     return 100;
 }
 

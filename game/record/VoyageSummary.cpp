@@ -4,6 +4,8 @@
 #include <ctime>
 #include <type_traits>
 
+#include "game/voyage/Difficulty.h"
+
 namespace starhop {
 
 using nlohmann::json;
@@ -93,7 +95,7 @@ std::optional<VoyageSummary> VoyageSummary::FromJson(const json& from, std::stri
     Take(from, "score", s.score, 0, 1e9, problem);
     if (!problem.empty()) return std::nullopt;
     if (s.hops > s.hopsInAll) problem = "more hops were made than a voyage has";
-    else if (s.difficulty != "Relaxed" && s.difficulty != "Standard" && s.difficulty != "Hard")
+    else if (!Difficulty::FromName(s.difficulty))
         problem = "its difficulty is not one of the game's";
     if (!problem.empty()) return std::nullopt;
 

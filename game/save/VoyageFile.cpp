@@ -21,12 +21,6 @@ STARHOP_RESET_SETTING(VoyageFile, randomAtStart);
 
 namespace {
 
-std::string Hex(std::uint64_t value) {
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
-    return text;
-}
-
 // Sixteen hex digits, exactly.
 std::optional<std::uint64_t> FromHex(const engine::SavedValue& v) {
     if (!v.is_string() || v.get_ref<const std::string&>().size() != 16) return std::nullopt;
@@ -65,6 +59,12 @@ std::string FrameProblem(const engine::SavedValue& save) {
 }
 
 }  // namespace
+
+std::string VoyageFile::Hex(std::uint64_t state) {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(state));
+    return text;
+}
 
 std::string VoyageFile::Path() {
     return (std::filesystem::path(engine::Prefs::SavesFolder()) / "voyage.json").string();

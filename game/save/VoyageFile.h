@@ -78,6 +78,8 @@ public:
     inline static std::string refusal;
     // The generator as it stood when "Program" began to be built.
     inline static std::uint64_t randomAtStart = 0;
+    // A generator state as the file writes it: sixteen lowercase hex digits.
+    static std::string Hex(std::uint64_t state);
 
     // Largest file read: a save is a few kilobytes.
     static constexpr std::uintmax_t kLargest = 1 << 20;

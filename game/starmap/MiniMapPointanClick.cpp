@@ -204,17 +204,23 @@ std::optional<engine::Ray> PressRay(const engine::Camera& camera, engine::Vector
     return ray;
 }
 
+// What the ray of a press strikes first, or null.
+engine::GameObject* StruckBy(const engine::Ray& ray) {
+    engine::RaycastHit hit;
+    return engine::Physics::Raycast(ray, hit, kPressReach) ? &hit.gameObject() : nullptr;
+}
+
 }  // namespace
 
 engine::GameObject* MiniMapPointanClick::StruckAt(engine::Vector2 screenPoint) const {
     const std::optional<engine::Ray> ray = PressRay(*MiniCamera, screenPoint);
-    engine::RaycastHit hit;
-    return ray && engine::Physics::Raycast(*ray, hit, kPressReach) ? &hit.gameObject() : nullptr;
+    return ray ? StruckBy(*ray) : nullptr;
 }
 
 void MiniMapPointanClick::EvaluatePress(engine::Vector2 screenPoint) {
-    if (!PressRay(*MiniCamera, screenPoint)) return;
-    engine::GameObject* struck = StruckAt(screenPoint);
+    const std::optional<engine::Ray> ray = PressRay(*MiniCamera, screenPoint);
+    if (!ray) return;
+    engine::GameObject* struck = StruckBy(*ray);
     LastPressed = struck;
     if (struck && struck->tag == "Planet") {
         engine::Log::Write(engine::FormatFloat(struck->transform().position().z));
