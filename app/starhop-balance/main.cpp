@@ -121,10 +121,14 @@ void Work(const Settings& settings, int worker, std::FILE* out) {
     }
 }
 
+// The lines a worker has written so far. Read with pread, which leaves the
+// file's offset alone: the worker shares it and writes at it.
 int Lines(std::FILE* file) {
-    std::rewind(file);
     int lines = 0;
-    for (int c; (c = std::fgetc(file)) != EOF;) lines += c == '\n';
+    char buffer[4096];
+    off_t at = 0;
+    for (ssize_t n; (n = pread(fileno(file), buffer, sizeof buffer, at)) > 0; at += n)
+        lines += static_cast<int>(std::count(buffer, buffer + n, '\n'));
     return lines;
 }
 
