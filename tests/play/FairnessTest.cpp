@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "engine/core/Log.h"
 #include "play/BalanceVoyage.h"
 #include "scenes/content/Tuning.h"
 
@@ -16,6 +17,14 @@ namespace {
 
 using Level = Difficulty::Level;
 using Style = DemoPilot::Style;
+
+// A balance voyage, played without a fault logged on the way.
+VoyageCourse Play(Level level, Style style, std::uint64_t seed) {
+    const VoyageCourse course = PlayBalanceVoyage(level, style, seed);
+    for (const std::string& line : engine::Log::Lines())
+        if (line.rfind("Exception", 0) == 0) ADD_FAILURE() << "seed " << seed << ": " << line;
+    return course;
+}
 
 std::string Story(const VoyageCourse& course) {
     std::string story;
@@ -26,7 +35,7 @@ std::string Story(const VoyageCourse& course) {
 class FairnessTest : public ::testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(FairnessTest, ACarefulPlayerReachesTheTenthPlanet) {
-    const VoyageCourse course = PlayBalanceVoyage(Level::Standard, Style::Careful, GetParam());
+    const VoyageCourse course = Play(Level::Standard, Style::Careful, GetParam());
     EXPECT_TRUE(course.won) << Story(course);
     EXPECT_EQ(course.hops, tuning::kHops);
 }
@@ -37,7 +46,7 @@ TEST(Fairness, ACarelessPlayerLosesAtLeastHalfItsVoyages) {
     int lost = 0, played = 0;
     std::string stories;
     for (std::uint64_t seed : {11, 12, 13, 14}) {
-        const VoyageCourse course = PlayBalanceVoyage(Level::Standard, Style::Careless, seed);
+        const VoyageCourse course = Play(Level::Standard, Style::Careless, seed);
         EXPECT_TRUE(course.finished) << "seed " << seed << Story(course);
         ++played;
         if (course.won) continue;

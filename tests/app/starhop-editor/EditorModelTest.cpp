@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <sstream>
 #include <stdexcept>
 #include <unistd.h>
 #include <vector>
@@ -16,20 +15,15 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/platform/headless/Harness.h"
 #include "game/planets/PlanetSettingsFile.h"
+#include "tests/support/FileText.h"
 
 namespace starhop {
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::FileText;
 
 const std::string kRocky = STARHOP_SOURCE_DIR "/assets/planets/rocky.json";
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void WriteAll(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
@@ -180,12 +174,12 @@ TEST_F(EditorModelTest, SaveAsRoundTripsTheSettings) {
     EditorModel reopened;
     ASSERT_TRUE(reopened.Open(model.path())) << reopened.error();
     EXPECT_EQ(PlanetSettingsFile::ToJson(reopened.shape(), reopened.colour()), saved);
-    EXPECT_EQ(ReadAll(model.path()), saved);
+    EXPECT_EQ(FileText(model.path()), saved);
 
     // Saving again replaces the file in place.
     model.shape().planetRadius = 1.5f;
     ASSERT_TRUE(model.Save()) << model.error();
-    EXPECT_NE(ReadAll(model.path()).find("\"planetRadius\": 1.5"), std::string::npos);
+    EXPECT_NE(FileText(model.path()).find("\"planetRadius\": 1.5"), std::string::npos);
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"copy.json"});
 
     // Save keeps a file's own name; only Save As adds the extension.
@@ -194,7 +188,7 @@ TEST_F(EditorModelTest, SaveAsRoundTripsTheSettings) {
     model.shape().planetRadius = 2.5f;
     ASSERT_TRUE(model.Save()) << model.error();
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"plain"});
-    EXPECT_NE(ReadAll(folder / "plain").find("\"planetRadius\": 2.5"), std::string::npos);
+    EXPECT_NE(FileText(folder / "plain").find("\"planetRadius\": 2.5"), std::string::npos);
 }
 
 TEST_F(EditorModelTest, EditingBackToTheFileIsNotDirty) {
@@ -211,14 +205,14 @@ TEST_F(EditorModelTest, AFailedSaveLeavesTheFileWholeAndSaysWhy) {
     const fs::path target = folder / "planet.json";
     WriteAll(target, "{\"planetRadius\": 4}\n");
     ASSERT_TRUE(model.SaveAs(target.string()));
-    const std::string good = ReadAll(target);
+    const std::string good = FileText(target);
 
     // A value that would not read back is refused before anything is written.
     model.shape().noiseLayers.at(0).noiseSettings.simpleNoiseSettings->strength =
         std::numeric_limits<float>::infinity();
     EXPECT_FALSE(model.Save());
     EXPECT_NE(model.error().find("(not saved)"), std::string::npos) << model.error();
-    EXPECT_EQ(ReadAll(target), good);
+    EXPECT_EQ(FileText(target), good);
     EXPECT_TRUE(model.dirty());
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"planet.json"});
     model.shape().noiseLayers.at(0).noiseSettings.simpleNoiseSettings->strength = 0.2f;
@@ -237,7 +231,7 @@ TEST_F(EditorModelTest, AFailedSaveLeavesTheFileWholeAndSaysWhy) {
         EXPECT_EQ(model.error(), c.path.string() + ": cannot be written" + c.reason);
         EXPECT_EQ(model.path(), target.string());  // still the file it was
     }
-    EXPECT_EQ(ReadAll(target), good);
+    EXPECT_EQ(FileText(target), good);
     EXPECT_FALSE(model.SaveAs(""));
     EXPECT_EQ(model.error(), "Give a file name to save to");
 }

@@ -14,11 +14,13 @@
 #include "game/planets/ShapeGenerator.h"
 #include "game/planets/TerrainFace.h"
 #include "tests/support/Bits.h"
+#include "tests/support/FileText.h"
 
 namespace starhop {
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::FileText;
 
 const std::string kReference = STARHOP_SOURCE_DIR "/assets/planets/reference.json";
 
@@ -35,19 +37,12 @@ struct PlanetTool : ::testing::Test {
     void SetUp() override { fs::create_directories(dir); }
     void TearDown() override { fs::remove_all(dir); }
 
-    static std::string Read(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
     ToolRun Tool(const std::string& args, const std::string& input = "") {
         std::ofstream(dir / "in") << input;
         const std::string command = std::string("cd '") + dir.string() + "' && '" STARHOP_BIN_DIR "/starhop-planet' " +
                                     args + " < in > out 2> err";
         const int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Read(dir / "out"), Read(dir / "err")};
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, FileText(dir / "out"), FileText(dir / "err")};
     }
 };
 
@@ -121,11 +116,11 @@ TEST_F(PlanetTool, MeshOfOneFaceToAFile) {
     const ToolRun run = Tool("mesh --settings '" + kReference + "' --face forward --resolution 4 --obj planet.obj");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "");
-    const auto lines = Lines(Read(dir / "planet.obj"));
+    const auto lines = Lines(FileText(dir / "planet.obj"));
     ASSERT_EQ(lines.size(), 1u + 16 + 18);
     EXPECT_EQ(lines[0], "o face4");
     EXPECT_EQ(lines[17], "f 1 6 5");  // numbered from 1 even for a face other than the first
-    EXPECT_EQ(Read(dir / "planet.obj"),
+    EXPECT_EQ(FileText(dir / "planet.obj"),
               Tool("mesh --face forward --resolution 4 --settings '" + kReference + "'").out);
     EXPECT_EQ(Lines(Tool("mesh --settings '" + kReference + "'").out).size(), 6u * (1 + 100 + 162));
 }
@@ -164,18 +159,18 @@ TEST_F(PlanetTool, NoiseOnATerminalSaysHowToPipeThePointsIn) {
                                 (dir / "out").string() + "' 2>&1";
     const int raw = std::system(command.c_str());
     EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 2);
-    EXPECT_NE(Read(dir / "out").find("noise reads points \"x y z\" from standard input"), std::string::npos)
-        << Read(dir / "out");
+    EXPECT_NE(FileText(dir / "out").find("noise reads points \"x y z\" from standard input"), std::string::npos)
+        << FileText(dir / "out");
 }
 
 TEST_F(PlanetTool, PictureIsTheSameEveryTimeAndRefusesMistakes) {
     const std::string planet = STARHOP_SOURCE_DIR "/assets/planets/icy.json";
     ASSERT_EQ(Tool("picture --settings '" + planet + "' --png a.png --size 64").status, 0);
     ASSERT_EQ(Tool("picture --settings '" + planet + "' --png b.png --size 64").status, 0);
-    const std::string a = Read(dir / "a.png");
+    const std::string a = FileText(dir / "a.png");
     EXPECT_EQ(a.substr(1, 3), "PNG");
-    EXPECT_EQ(a, Read(dir / "b.png"));
-    EXPECT_NE(a, (Tool("picture --settings '" + kReference + "' --png c.png --size 64"), Read(dir / "c.png")));
+    EXPECT_EQ(a, FileText(dir / "b.png"));
+    EXPECT_NE(a, (Tool("picture --settings '" + kReference + "' --png c.png --size 64"), FileText(dir / "c.png")));
     EXPECT_FALSE(fs::exists(dir / "a.png.tmp"));
 
     const struct {

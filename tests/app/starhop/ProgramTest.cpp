@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/FileText.h"
 #include "tests/support/Picture.h"
 #include "tests/support/RunCommand.h"
 
@@ -155,7 +155,7 @@ TEST_F(ProgramTest, RefusesClearly) {
 TEST_F(ProgramTest, PlayWithoutADisplaySaysWhatToRunInstead) {
     // No display named at all, as on a server: no probe of Wayland complains either.
     const std::string noDisplay = "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR";
-    for (const std::string environment : {noDisplay, std::string("SDL_VIDEODRIVER=no-such-driver")}) {
+    for (const std::string& environment : {noDisplay, std::string("SDL_VIDEODRIVER=no-such-driver")}) {
         const Outcome run = RunCommand("HOME='" + folder.string() + "' SDL_VIDEODRIVER=offscreen " + environment +
                                        " '" STARHOP_BIN_DIR "/starhop'");
         EXPECT_EQ(run.status, 1) << environment;
@@ -221,8 +221,7 @@ TEST_F(ProgramTest, PlayMovesTheFilesOfOlderBuildsIntoTheXdgFoldersOnce) {
                                    "' SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1280x800x24' "
                                    "sh -c \"'" STARHOP_BIN_DIR "/starhop' & p=\\$!; sleep 2; kill -TERM \\$p; wait \\$p\"");
     EXPECT_EQ(run.status, 0) << run.output;
-    std::ifstream prefs(folder / ".config/starhop/prefs.json");
-    const std::string text((std::istreambuf_iterator<char>(prefs)), std::istreambuf_iterator<char>());
+    const std::string text = test_support::FileText(folder / ".config/starhop/prefs.json");
     EXPECT_NE(text.find("Ada Quill"), std::string::npos) << text;
     EXPECT_TRUE(fs::exists(folder / ".local/share/starhop/notes.txt"));
     EXPECT_FALSE(fs::exists(folder / ".local/share/Starhop")) << "the emptied old folders go";
@@ -238,8 +237,7 @@ TEST_F(ProgramTest, ARecordingOnASeedAbove2To63PlaysBackToTheSameState) {
         "/starhop' --record '" + script.string() + "' --seed " + seed +
         " --size 720x1280 & p=\\$!; sleep 3; kill -TERM \\$p; wait \\$p\"");
     ASSERT_EQ(recorded.status, 0) << recorded.output;
-    std::ifstream in(script);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text = test_support::FileText(script);
     EXPECT_NE(text.find("seed " + seed + "\n"), std::string::npos) << text;
 
     const Outcome replayed = Starhop("--script '" + script.string() + "'");

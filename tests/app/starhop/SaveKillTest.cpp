@@ -18,12 +18,12 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <thread>
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/FileText.h"
 #include "tests/support/RunCommand.h"
 
 namespace fs = std::filesystem;
@@ -121,11 +121,8 @@ protected:
 
     // "" when the saved voyage is whole, else what is wrong with it.
     std::string SaveProblem() const {
-        std::ifstream in(data / "voyage.json", std::ios::binary);
-        if (!in) return "there is no saved voyage";
-        std::stringstream text;
-        text << in.rdbuf();
-        const nlohmann::json save = nlohmann::json::parse(text.str(), nullptr, false);
+        if (!fs::exists(data / "voyage.json")) return "there is no saved voyage";
+        const nlohmann::json save = nlohmann::json::parse(test_support::FileText(data / "voyage.json"), nullptr, false);
         if (save.is_discarded()) return "the saved voyage is torn";
         if (!save.is_object() || save.value("format", "") != "starhop voyage" || save.value("hop", -1) != 1 ||
             !save.contains("fields"))
