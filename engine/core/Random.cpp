@@ -2,13 +2,16 @@
 
 namespace engine {
 
-// splitmix64: small, fast and well mixed, enough for a game.
-std::uint64_t Random::Next() {
-    std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
+// splitmix64: small, fast and well mixed, enough for a game; every state,
+// however close to another, gives unrelated draws.
+std::uint64_t Random::SplitMix64(std::uint64_t& state) {
+    std::uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
     return z ^ (z >> 31);
 }
+
+std::uint64_t Random::Next() { return SplitMix64(state_); }
 
 void Random::InitState(std::uint64_t seed) { state_ = seed; }
 

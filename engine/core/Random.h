@@ -15,6 +15,9 @@ public:
     // drawing exactly what it would have drawn.
     static std::uint64_t State() { return state_; }
     static void SetState(std::uint64_t state) { state_ = state; }
+    // One step of the generator underneath (splitmix64) on a state of the
+    // caller's own: for draws that must leave the game's stream untouched.
+    static std::uint64_t SplitMix64(std::uint64_t& state);
 
 private:
     static std::uint64_t Next();

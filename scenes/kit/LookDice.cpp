@@ -4,21 +4,9 @@
 
 namespace starhop::kit {
 
-namespace {
-
-// splitmix64: every state, however close to another, gives unrelated draws.
-std::uint64_t Next(std::uint64_t& state) {
-    std::uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
-}
-
-}  // namespace
-
 LookDice::LookDice(std::uint64_t salt) : state_(engine::Random::State() ^ (salt * 0x2545f4914f6cdd1dULL)) {}
 
-float LookDice::Unit() { return static_cast<float>(Next(state_) >> 40) / 16777216.0f; }
+float LookDice::Unit() { return static_cast<float>(engine::Random::SplitMix64(state_) >> 40) / 16777216.0f; }
 
 float LookDice::Between(float low, float high) { return low + (high - low) * Unit(); }
 
@@ -37,7 +25,7 @@ engine::Quaternion LookDice::AnyTurn() {
 
 int LookDice::Below(int count) {
     if (count < 1) return 0;
-    return static_cast<int>(Next(state_) % static_cast<std::uint64_t>(count));
+    return static_cast<int>(engine::Random::SplitMix64(state_) % static_cast<std::uint64_t>(count));
 }
 
 }  // namespace starhop::kit

@@ -24,10 +24,6 @@ namespace {
 using engine::GameObject;
 using engine::Rect;
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 std::vector<GameObject*> PlanetsOfRow(int row) {
     std::vector<GameObject*> planets;
     for (GameObject* planet : GameObject::FindGameObjectsWithTag("Planet"))
@@ -68,12 +64,12 @@ TEST_P(PlanetNoteLayoutTest, ThePanelHidesNeitherTheChosenPlanetNorOneTheNextHop
             const Rect note = panel.ScreenRect();
             const auto chosen = engine::SphereOnScreen(camera, planet->transform().position(), disc);
             ASSERT_TRUE(chosen.has_value()) << where << ": the chosen planet is out of view";
-            EXPECT_FALSE(Overlap(note, *chosen)) << where;
+            EXPECT_FALSE(note.Overlaps(*chosen)) << where;
             for (const auto& mark : marks.Marks) {
                 if (!mark->enabled) continue;
                 const auto glow = engine::SphereOnScreen(camera, mark->transform().position(), tuning::kHopMarkRadius);
                 if (glow) {
-                    EXPECT_FALSE(Overlap(note, *glow)) << where << ": hides " << mark->gameObject().name;
+                    EXPECT_FALSE(note.Overlaps(*glow)) << where << ": hides " << mark->gameObject().name;
                 }
             }
         }
