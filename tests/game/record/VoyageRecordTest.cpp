@@ -4,15 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "engine/files/AtomicFile.h"
 #include "engine/platform/headless/Harness.h"
 #include "game/record/SummaryText.h"
 #include "game/record/VoyageRecord.h"
 #include "game/record/VoyageScore.h"
+#include "tests/support/FileText.h"
 
 namespace starhop {
 namespace {
@@ -47,13 +46,6 @@ VoyageSummary Scored(const std::string& id, int score, std::int64_t endedAt) {
     s.score = score;
     s.endedAt = endedAt;
     return s;
-}
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 TEST(VoyageSummaryTest, ComesBackFromItsJsonAsItWent) {
@@ -191,7 +183,7 @@ TEST_F(VoyageRecordTest, ADamagedFileIsKeptAsideAndTheRecordStartsAgain) {
         EXPECT_TRUE(VoyageRecord::Read().best.empty()) << c.what;
         EXPECT_NE(VoyageRecord::refusal.find("could not be read"), std::string::npos) << c.what;
         EXPECT_NE(VoyageRecord::refusal.find("record.json.corrupt-1"), std::string::npos) << c.what;
-        EXPECT_EQ(ReadText(file.string() + ".corrupt-1"), c.text) << c.what;
+        EXPECT_EQ(test_support::FileText(file.string() + ".corrupt-1"), c.text) << c.what;
         // The game plays on: the next voyage starts a new record.
         ASSERT_EQ(VoyageRecord::Add(Sample()), "") << c.what;
         EXPECT_EQ(VoyageRecord::Read().best.size(), 1u) << c.what;
