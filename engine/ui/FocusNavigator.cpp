@@ -53,12 +53,6 @@ struct Reachable {
     }
 };
 
-bool IsWithin(const GameObject& object, const GameObject& ancestor) {
-    for (const Transform* t = &object.transform(); t; t = t->parent())
-        if (&t->gameObject() == &ancestor) return true;
-    return false;
-}
-
 // What a pointer could press: targets in the world where they show and no UI
 // that catches presses lies over their centre, then interactable buttons
 // that, at their centre, lie under no such UI drawn later that is not part
@@ -82,7 +76,7 @@ Reachable ReachableNow() {
         const bool covered = std::any_of(ui.begin() + static_cast<std::ptrdiff_t>(k) + 1, ui.end(),
                                          [&](const UiElement& above) {
                                              return CatchesPresses(above) && above.rect.Contains(centre) &&
-                                                    !IsWithin(*above.object, *ui[k].object);
+                                                    !above.object->transform().IsChildOf(ui[k].object->transform());
                                          });
         if (!covered) reachable.Add(*button, ui[k].rect, ui[k].canvas ? ui[k].canvas->sortingOrder : 0);
     }

@@ -45,6 +45,12 @@ public:
     // Keeps the world position, rotation and scale unless told otherwise.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     const std::vector<Transform*>& children() const { return children_; }
+    // Whether this is `ancestor` or lies anywhere below it.
+    bool IsChildOf(const Transform& ancestor) const {
+        for (const Transform* t = this; t; t = t->parent_)
+            if (t == &ancestor) return true;
+        return false;
+    }
 
 private:
     friend class GameObject;

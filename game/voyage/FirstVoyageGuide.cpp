@@ -42,12 +42,6 @@ float Apart(const engine::Rect& a, const engine::Rect& b) {
     return std::max({dx, dy, 0.0f});
 }
 
-bool Under(const engine::GameObject& object, const engine::GameObject& ancestor) {
-    for (const engine::Transform* t = &object.transform(); t; t = t->parent())
-        if (&t->gameObject() == &ancestor) return true;
-    return false;
-}
-
 // What takes a press and can be seen: a button, or a picture that catches
 // presses and is not wholly transparent.
 bool VisiblyCatchesPresses(const engine::UiElement& e) {
@@ -74,7 +68,7 @@ const engine::UiElement* PressableNow(const std::vector<engine::UiElement>& ui, 
     const engine::Vector2 centre = drawn->rect.center();
     const float screen = static_cast<float>(engine::Screen::width) * static_cast<float>(engine::Screen::height);
     for (auto e = drawn + 1; e != ui.end(); ++e) {
-        if (Under(*e->object, target.gameObject()) || !VisiblyCatchesPresses(*e) || e->canvas == &guide) continue;
+        if (e->object->transform().IsChildOf(target.transform()) || !VisiblyCatchesPresses(*e) || e->canvas == &guide) continue;
         if (e->rect.Contains(centre)) return nullptr;
         if (Above(*e, *drawn, guide) && e->rect.width * e->rect.height >= 0.2f * screen) return nullptr;
     }
@@ -127,7 +121,7 @@ bool TakesInAnotherPlace(const engine::Rect& area, const engine::Array<engine::R
 bool Covered(const std::vector<engine::UiElement>& ui, std::size_t index, const engine::Canvas& guide) {
     const engine::Vector2 centre = ui[index].rect.center();
     for (std::size_t k = index + 1; k < ui.size(); ++k)
-        if (ui[k].canvas != &guide && !Under(*ui[k].object, *ui[index].object) && VisiblyCatchesPresses(ui[k]) &&
+        if (ui[k].canvas != &guide && !ui[k].object->transform().IsChildOf(ui[index].object->transform()) && VisiblyCatchesPresses(ui[k]) &&
             ui[k].rect.Contains(centre))
             return true;
     return false;
@@ -141,7 +135,7 @@ std::vector<engine::Rect> OtherControls(const std::vector<engine::UiElement>& ui
     std::vector<engine::Rect> controls;
     for (std::size_t k = 0; k < ui.size(); ++k) {
         const engine::UiElement& e = ui[k];
-        const bool part = target && (e.button == target->button || Under(*e.object, *target->object));
+        const bool part = target && (e.button == target->button || e.object->transform().IsChildOf(target->object->transform()));
         if (!e.button || part || e.canvas == &guide || Covered(ui, k, guide)) continue;
         controls.push_back({e.rect.x - margin, e.rect.y - margin, e.rect.width + 2 * margin,
                             e.rect.height + 2 * margin});

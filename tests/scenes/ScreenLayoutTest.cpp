@@ -93,12 +93,6 @@ bool Inside(const Rect& inner, const Rect& outer) {
            inner.y + inner.height <= outer.y + outer.height + slack;
 }
 
-bool Under(const GameObject& object, const GameObject& ancestor) {
-    for (const engine::Transform* t = &object.transform(); t; t = t->parent())
-        if (&t->gameObject() == &ancestor) return true;
-    return false;
-}
-
 struct Drawn {
     const engine::UiElement* element;
     Rect box;  // the button's rectangle, or the text's inked lines
@@ -176,7 +170,7 @@ std::vector<std::string> Problems(const std::string& where) {
             const GameObject& ob = *drawn[b].element->object;
             // A button's own label lies on it; the guide's hint lies over the
             // view on purpose, beside (never over) what it points at.
-            if (Under(oa, ob) || Under(ob, oa)) continue;
+            if (oa.transform().IsChildOf(ob.transform()) || ob.transform().IsChildOf(oa.transform())) continue;
             if (drawn[a].element->canvas->gameObject().name == "First Voyage Guide" ||
                 drawn[b].element->canvas->gameObject().name == "First Voyage Guide")
                 continue;
