@@ -21,7 +21,7 @@ void AddPickField(const char* fieldName, std::optional<std::string> CharacterSel
     engine::StateRegistry::AddField(
         "CharacterSelection", fieldName,
         [pick](const engine::Component& c) -> std::optional<engine::StateValue> {
-            if (auto* typed = dynamic_cast<const CharacterSelection*>(&c)) return PickState(typed->*pick);
+            if (auto* typed = engine::ComponentCast<const CharacterSelection>(&c)) return PickState(typed->*pick);
             return std::nullopt;
         });
 }

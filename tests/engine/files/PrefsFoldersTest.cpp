@@ -7,23 +7,16 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "engine/files/Prefs.h"
 #include "engine/platform/headless/Harness.h"
+#include "tests/support/FileText.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Sets an environment variable for the length of a scope, then puts it back.
 class ScopedVariable {
@@ -101,15 +94,15 @@ TEST_F(PrefsFolders, AnOldFolderMovesInOnceAndGoes) {
     Prefs::MoveInFrom(old.string());
 
     EXPECT_EQ(Prefs::GetString("FirstShipmate"), "Ada Quill");
-    EXPECT_EQ(Read(config / "prefs.json.corrupt-1"), "{broken");
-    EXPECT_EQ(Read(data / "voyage.json"), "the saved voyage");
-    EXPECT_EQ(Read(data / "record.json"), "the record of voyages");
+    EXPECT_EQ(test_support::FileText(config / "prefs.json.corrupt-1"), "{broken");
+    EXPECT_EQ(test_support::FileText(data / "voyage.json"), "the saved voyage");
+    EXPECT_EQ(test_support::FileText(data / "record.json"), "the record of voyages");
     EXPECT_FALSE(fs::exists(old)) << "the emptied old folder is removed";
     EXPECT_TRUE(harness.Logged("Preferences: moved " + (old / "voyage.json").string() + " to " +
                                (data / "voyage.json").string()));
     // A second start finds nothing left to move.
     Prefs::MoveInFrom(old.string());
-    EXPECT_EQ(Read(data / "voyage.json"), "the saved voyage");
+    EXPECT_EQ(test_support::FileText(data / "voyage.json"), "the saved voyage");
 }
 
 TEST_F(PrefsFolders, MovesAcrossFileSystemsWhole) {
@@ -123,7 +116,7 @@ TEST_F(PrefsFolders, MovesAcrossFileSystemsWhole) {
     Put(elsewhere / "voyage.json", "the saved voyage");
     Prefs::MoveInFrom(elsewhere.string());
     EXPECT_EQ(Prefs::GetString("FirstShipmate"), "Ada Quill");
-    EXPECT_EQ(Read(data / "voyage.json"), "the saved voyage");
+    EXPECT_EQ(test_support::FileText(data / "voyage.json"), "the saved voyage");
     EXPECT_FALSE(fs::exists(data / "voyage.json.moving"));
     EXPECT_FALSE(fs::exists(elsewhere));
     std::error_code ec;
@@ -137,8 +130,8 @@ TEST_F(PrefsFolders, AFileAlreadyInItsNewPlaceIsNeverOverwritten) {
     Prefs::MoveInFrom(old.string());
 
     EXPECT_EQ(Prefs::GetString("FirstShipmate"), "Newer");
-    EXPECT_EQ(Read(old / "prefs.json"), R"({"FirstShipmate": "Older"})") << "the old copy stays, nothing is lost";
-    EXPECT_EQ(Read(data / "voyage.json"), "the old voyage");
+    EXPECT_EQ(test_support::FileText(old / "prefs.json"), R"({"FirstShipmate": "Older"})") << "the old copy stays, nothing is lost";
+    EXPECT_EQ(test_support::FileText(data / "voyage.json"), "the old voyage");
 }
 
 TEST_F(PrefsFolders, PreferencesKeptBesideTheSavesMoveToTheConfigFolder) {
@@ -148,7 +141,7 @@ TEST_F(PrefsFolders, PreferencesKeptBesideTheSavesMoveToTheConfigFolder) {
 
     EXPECT_EQ(Prefs::GetString("SecondShipmate"), "Bo");
     EXPECT_FALSE(fs::exists(data / "prefs.json"));
-    EXPECT_EQ(Read(data / "voyage.json"), "the saved voyage") << "a save already in its place stays";
+    EXPECT_EQ(test_support::FileText(data / "voyage.json"), "the saved voyage") << "a save already in its place stays";
 }
 
 }  // namespace
